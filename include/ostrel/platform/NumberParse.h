@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ostrel/platform/globalization/CultureInfo.h"
+#include "ostrel/platform/globalization/NumberStyles.h"
+
+#include <cstdint>
+#include <string_view>
+
+/// Text to number by the .NET parsing rules of a culture.
+///
+/// The text is normalised (white space, signs, group and decimal separators,
+/// exponent, the culture's NaN and infinity symbols, as `style` allows) and the
+/// digits are converted with `std::from_chars`. A value too large for the type
+/// is a failure; a floating-point value too small for the type reads as zero.
+/// On failure `result` is not written.
+namespace System {
+
+/// Reads a double; true on success.
+[[nodiscard]] bool TryParse(std::u16string_view s, Globalization::NumberStyles style,
+                            const Globalization::CultureInfo& culture, double& result);
+/// Reads a double with `Float | AllowThousands` in the current culture.
+[[nodiscard]] bool TryParse(std::u16string_view s, double& result);
+
+/// Reads a float; true on success.
+[[nodiscard]] bool TryParse(std::u16string_view s, Globalization::NumberStyles style,
+                            const Globalization::CultureInfo& culture, float& result);
+/// Reads a float with `Float | AllowThousands` in the current culture.
+[[nodiscard]] bool TryParse(std::u16string_view s, float& result);
+
+/// Reads a 32-bit integer; true on success.
+[[nodiscard]] bool TryParse(std::u16string_view s, Globalization::NumberStyles style,
+                            const Globalization::CultureInfo& culture, std::int32_t& result);
+/// Reads a 32-bit integer with `Integer` in the current culture.
+[[nodiscard]] bool TryParse(std::u16string_view s, std::int32_t& result);
+
+/// Reads a 64-bit integer; true on success.
+[[nodiscard]] bool TryParse(std::u16string_view s, Globalization::NumberStyles style,
+                            const Globalization::CultureInfo& culture, std::int64_t& result);
+/// Reads a 64-bit integer with `Integer` in the current culture.
+[[nodiscard]] bool TryParse(std::u16string_view s, std::int64_t& result);
+
+/// Reads an unsigned 32-bit integer; true on success.
+[[nodiscard]] bool TryParse(std::u16string_view s, Globalization::NumberStyles style,
+                            const Globalization::CultureInfo& culture, std::uint32_t& result);
+/// Reads an unsigned 32-bit integer with `Integer` in the current culture.
+[[nodiscard]] bool TryParse(std::u16string_view s, std::uint32_t& result);
+
+/// Reads an unsigned 64-bit integer; true on success.
+[[nodiscard]] bool TryParse(std::u16string_view s, Globalization::NumberStyles style,
+                            const Globalization::CultureInfo& culture, std::uint64_t& result);
+/// Reads an unsigned 64-bit integer with `Integer` in the current culture.
+[[nodiscard]] bool TryParse(std::u16string_view s, std::uint64_t& result);
+
+} // namespace System

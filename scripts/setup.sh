@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# One-stop set-up for a Debian 12 machine: installs the Debian packages the
+# build, tests, benchmarks and CLI need (only those missing), then configures
+# and builds. Safe to run again.
+#
+#   scripts/setup.sh demo    build and run `ostrel demo`
+#   scripts/setup.sh test    Release build + ctest, then a clang ASan/UBSan build
+#                            with the fuzz smoke run + ctest
+#   scripts/setup.sh bench   build and run the benchmarks
+#   scripts/setup.sh build   just the Release build
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+mode="${1:-build}"
+
+packages=(
+  g++ cmake ninja-build pkg-config
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libicu-dev libeigen3-dev libcli11-dev nlohmann-json3-dev
+  clang-14 libclang-rt-14-dev
+)
+
+install_missing() {
+  local missing=()
+  local p
+  for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "setup: installing ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "setup: need root (or sudo) to install ${missing[*]}" >&2; exit 1; }
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+jobs="$(nproc 2>/dev/null || echo 2)"
+
+build_release() {
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+  cmake --build build/release -j "$jobs"
+}
+
+build_sanitized() {
+  CC=clang-14 CXX=clang++-14 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DOSTREL_SANITIZE=address,undefined -DOSTREL_BUILD_FUZZERS=ON -DOSTREL_CONSUMER_TEST=OFF
+  cmake --build build/asan -j "$jobs"
+}
+
+install_missing
+
+case "$mode" in
+  build)
+    build_release
+    ;;
+  demo)
+    build_release
+    ./build/release/apps/ostrel/ostrel demo
+    ;;
+  test)
+    build_release
+    ctest --test-dir build/release --output-on-failure -j "$jobs"
+    build_sanitized
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      ctest --test-dir build/asan --output-on-failure -j "$jobs"
+    ;;
+  bench)
+    cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DOSTREL_BUILD_BENCHMARKS=ON \
+      -DOSTREL_BUILD_TESTS=OFF
+    cmake --build build/bench -j "$jobs"
+    ./build/bench/bench/ostrel_bench "${@:2}"
+    ;;
+  *)
+    echo "usage: scripts/setup.sh [build|demo|test|bench]" >&2
+    exit 2
+    ;;
+esac
