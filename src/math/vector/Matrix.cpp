@@ -2,9 +2,11 @@
 
 #include "ostrel/math/core/Angle.h"
 #include "ostrel/math/core/Calc.h"
+#include "ostrel/math/vector/PointF.h"
 #include "ostrel/platform/NumberParse.h"
 #include "ostrel/platform/NumberText.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -53,11 +55,6 @@ void RotatePair(double& app, double& apq, double& aqq, Point& vp, Point& vq, dou
 
 } // namespace
 
-double Matrix::Determinant() const {
-    return m21 * m32 * m13 + m11 * m22 * m33 + m31 * m12 * m23 - m31 * m22 * m13 - m12 * m21 * m33 -
-           m11 * m32 * m23;
-}
-
 Matrix Matrix::RotationX(double angle) {
     const auto [s, c] = SinCosOf(angle);
     return {1.0, 0.0, 0.0, 0.0, c, -s, 0.0, s, c};
@@ -91,12 +88,14 @@ Matrix Matrix::RotationPlane(Point planeNormal1, Point planeNormal2) {
 
 Matrix Matrix::ToPlane(Point planeNormal, Point planeVector) {
     const Point y = Point::Cross(planeNormal, planeVector);
-    return {planeVector.X, planeVector.Y, planeVector.Z, y.X, y.Y, y.Z, planeNormal.X, planeNormal.Y, planeNormal.Z};
+    return {planeVector.X, planeVector.Y, planeVector.Z, y.X,          y.Y,
+            y.Z,           planeNormal.X, planeNormal.Y, planeNormal.Z};
 }
 
 Matrix Matrix::FromPlane(Point planeNormal, Point planeVector) {
     const Point y = Point::Cross(planeNormal, planeVector);
-    return {planeVector.X, y.X, planeNormal.X, planeVector.Y, y.Y, planeNormal.Y, planeVector.Z, y.Z, planeNormal.Z};
+    return {planeVector.X, y.X,           planeNormal.X, planeVector.Y, y.Y,
+            planeNormal.Y, planeVector.Z, y.Z,           planeNormal.Z};
 }
 
 Matrix Matrix::Scale(double scaleX, double scaleY, double scaleZ) {
@@ -113,29 +112,38 @@ Matrix operator-(const Matrix& a, const Matrix& b) {
             a.m23 - b.m23, a.m31 - b.m31, a.m32 - b.m32, a.m33 - b.m33};
 }
 
-Matrix operator*(const Matrix& a, const Matrix& b) {
-    return {a.m11 * b.m11 + a.m12 * b.m21 + a.m13 * b.m31, a.m11 * b.m12 + a.m12 * b.m22 + a.m13 * b.m32,
-            a.m11 * b.m13 + a.m12 * b.m23 + a.m13 * b.m33, a.m21 * b.m11 + a.m22 * b.m21 + a.m23 * b.m31,
-            a.m21 * b.m12 + a.m22 * b.m22 + a.m23 * b.m32, a.m21 * b.m13 + a.m22 * b.m23 + a.m23 * b.m33,
-            a.m31 * b.m11 + a.m32 * b.m21 + a.m33 * b.m31, a.m31 * b.m12 + a.m32 * b.m22 + a.m33 * b.m32,
-            a.m31 * b.m13 + a.m32 * b.m23 + a.m33 * b.m33};
+Matrix& Matrix::operator+=(const Matrix& mat) {
+    return *this = *this + mat;
 }
 
-Matrix& Matrix::operator+=(const Matrix& mat) { return *this = *this + mat; }
-
-Matrix& Matrix::operator-=(const Matrix& mat) { return *this = *this - mat; }
-
-Matrix& Matrix::operator*=(const Matrix& mat) { return *this = *this * mat; }
-
-Point Matrix::MultiplyTo(Point p) const {
-    return {m11 * p.X + m12 * p.Y + m13 * p.Z, m21 * p.X + m22 * p.Y + m23 * p.Z, m31 * p.X + m32 * p.Y + m33 * p.Z};
+Matrix& Matrix::operator-=(const Matrix& mat) {
+    return *this = *this - mat;
 }
 
-Matrix Matrix::Inverse() const {
-    const double d = Determinant();
-    return {(m22 * m33 - m23 * m32) / d, (m13 * m32 - m12 * m33) / d, (m12 * m23 - m13 * m22) / d,
-            (m31 * m23 - m21 * m33) / d, (m11 * m33 - m31 * m13) / d, (m21 * m13 - m11 * m23) / d,
-            (m21 * m32 - m31 * m22) / d, (m31 * m12 - m11 * m32) / d, (m11 * m22 - m21 * m12) / d};
+Matrix& Matrix::operator*=(const Matrix& mat) {
+    return *this = *this * mat;
+}
+
+PointF Matrix::MultiplyTo(PointF p) const {
+    // Each element is rounded to float first; the row is summed in double and
+    // rounded to float once. The rounded elements are stored as floats before use:
+    // GCC 12's basic-block vectoriser drops a double → float → double round trip
+    // that feeds a product directly, and the elements would then act unrounded.
+    std::array<float, 9> single{};
+    const std::array<double, 9> elements = GetValueArray();
+    for (std::size_t i = 0; i < single.size(); ++i) {
+        single[i] = static_cast<float>(elements[i]);
+    }
+    const double x = p.X;
+    const double y = p.Y;
+    const double z = p.Z;
+    const auto row = [&single, x, y, z](std::size_t first) {
+        const double sum = static_cast<double>(single[first]) * x +
+                           static_cast<double>(single[first + 1]) * y +
+                           static_cast<double>(single[first + 2]) * z;
+        return static_cast<float>(sum);
+    };
+    return {row(0), row(3), row(6)};
 }
 
 void Matrix::AnalyzeRotationZXY(Point& zv, double& angleZ, Point& xv, double& angleX, Point& yv,
@@ -179,7 +187,9 @@ bool Matrix::IsEqual(const Matrix& mat, double epsilon) const {
     return true;
 }
 
-std::array<double, 9> Matrix::GetValueArray() const { return {m11, m12, m13, m21, m22, m23, m31, m32, m33}; }
+std::array<double, 9> Matrix::GetValueArray() const {
+    return {m11, m12, m13, m21, m22, m23, m31, m32, m33};
+}
 
 std::u16string Matrix::ToString() const {
     std::u16string text;
@@ -259,7 +269,8 @@ bool Matrix::JacobiEigen3x3(const std::array<std::array<double, 3>, 3>& S, std::
             RotatePair(a0, p01, a1, v0, v1, p02, p12);
         }
     }
-    if (std::abs(p01) > JacobiTolerance || std::abs(p02) > JacobiTolerance || std::abs(p12) > JacobiTolerance) {
+    if (std::abs(p01) > JacobiTolerance || std::abs(p02) > JacobiTolerance ||
+        std::abs(p12) > JacobiTolerance) {
         return false;
     }
     eval = {a0, a1, a2};

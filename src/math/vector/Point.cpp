@@ -3,6 +3,7 @@
 #include "ostrel/math/core/Angle.h"
 #include "ostrel/math/core/Calc.h"
 #include "ostrel/math/vector/Matrix.h"
+#include "ostrel/math/vector/Point2D.h"
 #include "ostrel/platform/Exceptions.h"
 #include "ostrel/platform/NumberParse.h"
 #include "ostrel/platform/NumberText.h"
@@ -22,7 +23,9 @@ using System::Globalization::NumberStyles;
 
 constexpr double DefaultEpsilon = Calc::Epsilon;
 
-double ToDegrees(double radian) { return Math::Angle::ToDegree(radian); }
+double ToDegrees(double radian) {
+    return Math::Angle::ToDegree(radian);
+}
 
 // One coordinate of the comma-separated text form: white space, a sign, a
 // decimal point and an exponent are allowed.
@@ -71,7 +74,9 @@ std::int32_t CellIndex(double value, double pitch) {
     return index;
 }
 
-Point PlanOf(Point p) { return {p.X, p.Y, 0.0}; }
+Point PlanOf(Point p) {
+    return {p.X, p.Y, 0.0};
+}
 
 } // namespace
 
@@ -81,22 +86,36 @@ void Point::Set(double x, double y, double z) {
     Z = z;
 }
 
-Point operator*(Point p, const Matrix& mat) { return mat.MultiplyTo(p); }
+void Point::Set(System::Drawing::PointF point) {
+    *this = Point(point);
+}
 
-Point& Point::operator+=(Point p) { return *this = *this + p; }
+Point2D Point::ToPoint2D() const {
+    return Point2D(*this);
+}
 
-Point& Point::operator-=(Point p) { return *this = *this - p; }
+Point operator*(Point p, const Matrix& mat) {
+    return mat.MultiplyTo(p);
+}
 
-Point& Point::operator*=(double s) { return *this = *this * s; }
+Point& Point::operator+=(Point p) {
+    return *this = *this + p;
+}
 
-Point& Point::operator/=(double d) { return *this = *this / d; }
+Point& Point::operator-=(Point p) {
+    return *this = *this - p;
+}
 
-Point& Point::operator*=(const Matrix& mat) { return *this = mat.MultiplyTo(*this); }
+Point& Point::operator*=(double s) {
+    return *this = *this * s;
+}
 
-double Point::Dot(Point v1, Point v2) { return (v1.Y * v2.Y + v1.X * v2.X) + v1.Z * v2.Z; }
+Point& Point::operator/=(double d) {
+    return *this = *this / d;
+}
 
-Point Point::Cross(Point xv, Point yv) {
-    return {xv.Y * yv.Z - yv.Y * xv.Z, yv.X * xv.Z - xv.X * yv.Z, xv.X * yv.Y - yv.X * xv.Y};
+Point& Point::operator*=(const Matrix& mat) {
+    return *this = mat.MultiplyTo(*this);
 }
 
 Point Point::Maximize(Point p1, Point p2) {
@@ -107,21 +126,29 @@ Point Point::Minimize(Point p1, Point p2) {
     return {std::min(p1.X, p2.X), std::min(p1.Y, p2.Y), std::min(p1.Z, p2.Z)};
 }
 
-void Point::Maximize(Point p) { *this = Maximize(*this, p); }
+void Point::Maximize(Point p) {
+    *this = Maximize(*this, p);
+}
 
-void Point::Minimize(Point p) { *this = Minimize(*this, p); }
+void Point::Minimize(Point p) {
+    *this = Minimize(*this, p);
+}
 
-double Point::Length() const { return std::sqrt(LengthSq()); }
+double Point::LengthXY() const {
+    return std::sqrt(LengthSqXY());
+}
 
-double Point::LengthXY() const { return std::sqrt(LengthSqXY()); }
+double Point::LengthSqXY() const {
+    return X * X + Y * Y;
+}
 
-double Point::LengthSq() const { return (X * X + Y * Y) + Z * Z; }
+double Point::Distance(Point p) const {
+    return (*this - p).Length();
+}
 
-double Point::LengthSqXY() const { return X * X + Y * Y; }
-
-double Point::Distance(Point p) const { return (*this - p).Length(); }
-
-double Point::DistanceXY(Point p) const { return (*this - p).LengthXY(); }
+double Point::DistanceXY(Point p) const {
+    return (*this - p).LengthXY();
+}
 
 double Point::DistanceXY(Point p, const Matrix& toPlane) const {
     return toPlane.MultiplyTo(*this).DistanceXY(toPlane.MultiplyTo(p));
@@ -135,22 +162,13 @@ double Point::ComponentsOfVector(Point vector, Point axisVector) {
     return Dot(vector, axisVector) / length;
 }
 
-double Point::ComponentsOfVector(Point axisVector) const { return ComponentsOfVector(*this, axisVector); }
-
-void Point::Normalize() {
-    const double length = Length();
-    if (length != 0.0) {
-        *this /= length;
-    }
+double Point::ComponentsOfVector(Point axisVector) const {
+    return ComponentsOfVector(*this, axisVector);
 }
 
-Point Point::UnitVector() const {
-    Point unit = *this;
-    unit.Normalize();
-    return unit;
+Point Point::UnitVectorXY() const {
+    return PlanOf(*this).UnitVector();
 }
-
-Point Point::UnitVectorXY() const { return PlanOf(*this).UnitVector(); }
 
 bool Point::IsUnitVector(double x, double y, double z) {
     return std::abs(std::sqrt(x * x + y * y + z * z) - 1.0) < Calc::MinimumValue;
@@ -169,7 +187,9 @@ void Point::Round(int digits) {
     Z = Calc::Round(Z, digits);
 }
 
-void Point::Round() { Round(3); }
+void Point::Round() {
+    Round(3);
+}
 
 void Point::RoundEntity() {
     X = Calc::RoundEntity(X);
@@ -194,17 +214,29 @@ void Point::Revise(double xPitch, double yPitch, double zPitch) {
     Z = Calc::Revise(Z, zPitch);
 }
 
-void Point::Revise(double pitch) { Revise(pitch, pitch, pitch); }
+void Point::Revise(double pitch) {
+    Revise(pitch, pitch, pitch);
+}
 
-void Point::RotateX(double angle) { *this = Matrix::RotationX(angle).MultiplyTo(*this); }
+void Point::RotateX(double angle) {
+    *this = Matrix::RotationX(angle).MultiplyTo(*this);
+}
 
-void Point::RotateY(double angle) { *this = Matrix::RotationY(angle).MultiplyTo(*this); }
+void Point::RotateY(double angle) {
+    *this = Matrix::RotationY(angle).MultiplyTo(*this);
+}
 
-void Point::RotateZ(double angle) { *this = Matrix::RotationZ(angle).MultiplyTo(*this); }
+void Point::RotateZ(double angle) {
+    *this = Matrix::RotationZ(angle).MultiplyTo(*this);
+}
 
-void Point::RotateV(Point vector, double angle) { *this = Matrix::RotationV(vector, angle).MultiplyTo(*this); }
+void Point::RotateV(Point vector, double angle) {
+    *this = Matrix::RotationV(vector, angle).MultiplyTo(*this);
+}
 
-void Point::Transform(const Matrix& mat) { *this = mat.MultiplyTo(*this); }
+void Point::Transform(const Matrix& mat) {
+    *this = mat.MultiplyTo(*this);
+}
 
 void Point::Scale(double xscale, double yscale, double zscale) {
     X *= xscale;
@@ -212,7 +244,9 @@ void Point::Scale(double xscale, double yscale, double zscale) {
     Z *= zscale;
 }
 
-void Point::Reverse() { *this = -*this; }
+void Point::Reverse() {
+    *this = -*this;
+}
 
 void Point::Reverse(bool x, bool y, bool z) {
     if (x) {
@@ -226,39 +260,63 @@ void Point::Reverse(bool x, bool y, bool z) {
     }
 }
 
-bool Point::IsEmpty() const { return X == 0.0 && Y == 0.0 && Z == 0.0; }
+bool Point::IsEmpty() const {
+    return X == 0.0 && Y == 0.0 && Z == 0.0;
+}
 
-bool Point::IsEmptyXY() const { return X == 0.0 && Y == 0.0; }
+bool Point::IsEmptyXY() const {
+    return X == 0.0 && Y == 0.0;
+}
 
-bool Point::IsEqual(Point p) const { return *this == p; }
+bool Point::IsEqual(Point p) const {
+    return *this == p;
+}
 
-bool Point::IsEqualXY(Point p) const { return X == p.X && Y == p.Y; }
+bool Point::IsEqualXY(Point p) const {
+    return X == p.X && Y == p.Y;
+}
 
 bool Point::IsNear(double epsilon) const {
     return std::abs(X) < epsilon && std::abs(Y) < epsilon && std::abs(Z) < epsilon;
 }
 
-bool Point::IsNear() const { return IsNear(DefaultEpsilon); }
+bool Point::IsNear() const {
+    return IsNear(DefaultEpsilon);
+}
 
-bool Point::IsNear(Point p, double epsilon) const { return (*this - p).IsNear(epsilon); }
+bool Point::IsNear(Point p, double epsilon) const {
+    return (*this - p).IsNear(epsilon);
+}
 
-bool Point::IsNear(Point p) const { return (*this - p).IsNear(DefaultEpsilon); }
+bool Point::IsNear(Point p) const {
+    return (*this - p).IsNear(DefaultEpsilon);
+}
 
-bool Point::IsNearXY(double epsilon) const { return std::abs(X) < epsilon && std::abs(Y) < epsilon; }
+bool Point::IsNearXY(double epsilon) const {
+    return std::abs(X) < epsilon && std::abs(Y) < epsilon;
+}
 
-bool Point::IsNearXY() const { return IsNearXY(DefaultEpsilon); }
+bool Point::IsNearXY() const {
+    return IsNearXY(DefaultEpsilon);
+}
 
-bool Point::IsNearXY(Point p, double epsilon) const { return (*this - p).IsNearXY(epsilon); }
+bool Point::IsNearXY(Point p, double epsilon) const {
+    return (*this - p).IsNearXY(epsilon);
+}
 
-bool Point::IsNearXY(Point p) const { return (*this - p).IsNearXY(DefaultEpsilon); }
+bool Point::IsNearXY(Point p) const {
+    return (*this - p).IsNearXY(DefaultEpsilon);
+}
 
 bool Point::IsAxisVector() const {
-    const int significant = (std::abs(X) >= DefaultEpsilon ? 1 : 0) + (std::abs(Y) >= DefaultEpsilon ? 1 : 0) +
-                            (std::abs(Z) >= DefaultEpsilon ? 1 : 0);
+    const int significant = (std::abs(X) >= DefaultEpsilon ? 1 : 0) +
+                            (std::abs(Y) >= DefaultEpsilon ? 1 : 0) + (std::abs(Z) >= DefaultEpsilon ? 1 : 0);
     return significant == 1;
 }
 
-bool Point::IsNaN() const { return std::isnan(X) || std::isnan(Y) || std::isnan(Z); }
+bool Point::IsNaN() const {
+    return std::isnan(X) || std::isnan(Y) || std::isnan(Z);
+}
 
 double Point::Angle(Point v1, Point v2) {
     const double lengths = v1.Length() * v2.Length();
@@ -270,13 +328,21 @@ double Point::Angle(Point v1, Point v2) {
     return ToDegrees(std::acos(cosine));
 }
 
-double Point::Angle(Point p) const { return Angle(*this, p); }
+double Point::Angle(Point p) const {
+    return Angle(*this, p);
+}
 
-double Point::AngleXY() const { return ToDegrees(std::atan2(Y, X)); }
+double Point::AngleXY() const {
+    return ToDegrees(std::atan2(Y, X));
+}
 
-double Point::AngleXY(Point v1, Point v2) { return Angle(PlanOf(v1), PlanOf(v2)); }
+double Point::AngleXY(Point v1, Point v2) {
+    return Angle(PlanOf(v1), PlanOf(v2));
+}
 
-double Point::AngleXY(Point p) const { return AngleXY(*this, p); }
+double Point::AngleXY(Point p) const {
+    return AngleXY(*this, p);
+}
 
 double Point::AngleXY360(Point v1, Point v2, Point normal) {
     const Point a1 = PlanOf(v1);
@@ -358,11 +424,17 @@ bool Point::IsParallel(Point v1, Point v2, double epsilonAngle, bool& IsInversio
     return true;
 }
 
-bool Point::IsParallel(Point vector) const { return IsParallel(*this, vector); }
+bool Point::IsParallel(Point vector) const {
+    return IsParallel(*this, vector);
+}
 
-bool Point::IsParallel(Point vector, bool& IsInversion) const { return IsParallel(*this, vector, IsInversion); }
+bool Point::IsParallel(Point vector, bool& IsInversion) const {
+    return IsParallel(*this, vector, IsInversion);
+}
 
-bool Point::IsParallelXY(Point v1, Point v2) { return IsParallel(PlanOf(v1), PlanOf(v2)); }
+bool Point::IsParallelXY(Point v1, Point v2) {
+    return IsParallel(PlanOf(v1), PlanOf(v2));
+}
 
 bool Point::IsParallelXY(Point v1, Point v2, bool& IsInversion) {
     return IsParallel(PlanOf(v1), PlanOf(v2), IsInversion);
@@ -372,7 +444,9 @@ bool Point::IsParallelXY(Point v1, Point v2, double epsilonAngle) {
     return IsParallel(PlanOf(v1), PlanOf(v2), epsilonAngle);
 }
 
-bool Point::IsParallelXY(Point vector) const { return IsParallelXY(*this, vector); }
+bool Point::IsParallelXY(Point vector) const {
+    return IsParallelXY(*this, vector);
+}
 
 bool Point::IsParallelXY(Point vector, bool& IsInversion) const {
     return IsParallelXY(*this, vector, IsInversion);
@@ -383,23 +457,37 @@ bool Point::IsSameDirection(Point v1, Point v2) {
     return IsParallel(v1, v2, inverted) && !inverted;
 }
 
-bool Point::IsSameDirection(Point vector) const { return IsSameDirection(*this, vector); }
+bool Point::IsSameDirection(Point vector) const {
+    return IsSameDirection(*this, vector);
+}
 
-bool Point::IsSameDirectionXY(Point v1, Point v2) { return IsSameDirection(PlanOf(v1), PlanOf(v2)); }
+bool Point::IsSameDirectionXY(Point v1, Point v2) {
+    return IsSameDirection(PlanOf(v1), PlanOf(v2));
+}
 
-bool Point::IsSameDirectionXY(Point vector) const { return IsSameDirectionXY(*this, vector); }
+bool Point::IsSameDirectionXY(Point vector) const {
+    return IsSameDirectionXY(*this, vector);
+}
 
-bool Point::IsVertical(Point v1, Point v2) { return Calc::IsNearZero(Dot(v1.UnitVector(), v2.UnitVector())); }
+bool Point::IsVertical(Point v1, Point v2) {
+    return Calc::IsNearZero(Dot(v1.UnitVector(), v2.UnitVector()));
+}
 
-bool Point::IsVertical(Point vector) const { return IsVertical(*this, vector); }
+bool Point::IsVertical(Point vector) const {
+    return IsVertical(*this, vector);
+}
 
-bool Point::IsVerticalXY(Point vector) const { return IsVertical(PlanOf(*this), PlanOf(vector)); }
+bool Point::IsVerticalXY(Point vector) const {
+    return IsVertical(PlanOf(*this), PlanOf(vector));
+}
 
 bool Point::IsLeftVectorXY(Point vector) const {
     return Matrix::ToPlane(ZVector, *this).MultiplyTo(vector).Y > 0.0;
 }
 
-bool Point::IsRightVectorXY(Point vector) const { return !IsLeftVectorXY(vector); }
+bool Point::IsRightVectorXY(Point vector) const {
+    return !IsLeftVectorXY(vector);
+}
 
 Point Point::Near(std::span<const Point> points) const {
     if (points.empty()) {
@@ -451,7 +539,9 @@ std::u16string Point::ToRoundString(int round) const {
     return System::String::Format(format, X, Y, Z);
 }
 
-std::u16string Point::ToCEQString() const { return ToRoundString(6); }
+std::u16string Point::ToCEQString() const {
+    return ToRoundString(6);
+}
 
 Point Point::Parse(std::u16string_view str, bool& validX, bool& validY, bool& validZ) {
     validX = validY = validZ = false;

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "ostrel/math/core/HashCode.h"
 #include "ostrel/math/vector/PointIndex.h"
+#include "ostrel/platform/drawing/PointF.h"
 
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,6 +16,7 @@
 namespace Ostrel::Math {
 
 class Matrix;
+struct Point2D;
 
 /// A 3D double-precision point, also used as a direction vector.
 ///
@@ -24,6 +31,9 @@ struct Point {
     constexpr Point() = default;
     /// The point (x, y, z).
     constexpr Point(double x, double y, double z) : X(x), Y(y), Z(z) {}
+    /// The platform point widened, with Z = 0 (an implicit conversion).
+    constexpr Point(System::Drawing::PointF point) // NOLINT(google-explicit-constructor)
+        : X(point.X), Y(point.Y), Z(0.0) {}
 
     static const Point Empty;   ///< (0, 0, 0).
     static const Point XVector; ///< (1, 0, 0).
@@ -32,6 +42,15 @@ struct Point {
 
     /// Assigns the three coordinates.
     void Set(double x, double y, double z);
+    /// Assigns X and Y from the platform point (widened) and Z = 0.
+    void Set(System::Drawing::PointF point);
+
+    /// (X, Y) narrowed to float; Z dropped (an implicit conversion).
+    constexpr operator System::Drawing::PointF() const { // NOLINT(google-explicit-constructor)
+        return {static_cast<float>(X), static_cast<float>(Y)};
+    }
+    /// The plan point (X, Y); include "ostrel/math/vector/Point2D.h" to use it.
+    [[nodiscard]] Point2D ToPoint2D() const;
 
     // Arithmetic: component-wise, no tolerance.
 
@@ -49,6 +68,8 @@ struct Point {
     friend Point operator*(Point p, const Matrix& mat);
     /// Exact equality of all three components.
     friend constexpr bool operator==(Point a, Point b) { return a.X == b.X && a.Y == b.Y && a.Z == b.Z; }
+    /// A hash of X, Y and Z (`HashCode::Combine`), consistent with `==`; stable within one process only.
+    [[nodiscard]] int GetHashCode() const { return HashCode::Combine(X, Y, Z); }
 
     /// Adds `p` to this point.
     Point& operator+=(Point p);
@@ -62,9 +83,11 @@ struct Point {
     Point& operator*=(const Matrix& mat);
 
     /// The dot product, summed as (Y·Y + X·X) + Z·Z.
-    [[nodiscard]] static double Dot(Point v1, Point v2);
+    [[nodiscard]] static double Dot(Point v1, Point v2) { return (v1.Y * v2.Y + v1.X * v2.X) + v1.Z * v2.Z; }
     /// The right-handed cross product xv × yv.
-    [[nodiscard]] static Point Cross(Point xv, Point yv);
+    [[nodiscard]] static Point Cross(Point xv, Point yv) {
+        return {xv.Y * yv.Z - yv.Y * xv.Z, yv.X * xv.Z - xv.X * yv.Z, xv.X * yv.Y - yv.X * xv.Y};
+    }
     /// The component-wise maximum.
     [[nodiscard]] static Point Maximize(Point p1, Point p2);
     /// The component-wise minimum.
@@ -77,11 +100,11 @@ struct Point {
     // Lengths and distances.
 
     /// The length sqrt((X² + Y²) + Z²).
-    [[nodiscard]] double Length() const;
+    [[nodiscard]] double Length() const { return std::sqrt(LengthSq()); }
     /// The plan length sqrt(X² + Y²).
     [[nodiscard]] double LengthXY() const;
     /// The squared length.
-    [[nodiscard]] double LengthSq() const;
+    [[nodiscard]] double LengthSq() const { return (X * X + Y * Y) + Z * Z; }
     /// The squared plan length.
     [[nodiscard]] double LengthSqXY() const;
     /// The distance to `p`.
@@ -98,9 +121,20 @@ struct Point {
     // Normalisation and derived vectors.
 
     /// Divides this point by its length; a zero point stays zero.
-    void Normalize();
+    void Normalize() {
+        const double length = Length();
+        if (length != 0.0) {
+            X /= length;
+            Y /= length;
+            Z /= length;
+        }
+    }
     /// A normalised copy; (0, 0, 0) for a zero point.
-    [[nodiscard]] Point UnitVector() const;
+    [[nodiscard]] Point UnitVector() const {
+        Point unit = *this;
+        unit.Normalize();
+        return unit;
+    }
     /// (X, Y, 0) normalised.
     [[nodiscard]] Point UnitVectorXY() const;
     /// Whether (x, y, z) has length 1 within 0.01.
@@ -274,3 +308,11 @@ inline constexpr Point Point::ZVector{0.0, 0.0, 1.0};
 static_assert(std::is_trivially_copyable_v<Point> && std::is_standard_layout_v<Point>);
 
 } // namespace Ostrel::Math
+
+/// Hashes a `Point` by its `GetHashCode`.
+template <>
+struct std::hash<Ostrel::Math::Point> {
+    std::size_t operator()(const Ostrel::Math::Point& point) const noexcept {
+        return static_cast<std::size_t>(static_cast<std::uint32_t>(point.GetHashCode()));
+    }
+};

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "ostrel/math/core/HashCode.h"
+
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <type_traits>
 
 namespace Ostrel::Math {
@@ -13,8 +17,18 @@ struct PointIndex {
 
     /// Exact equality of the three indices.
     friend constexpr bool operator==(const PointIndex&, const PointIndex&) = default;
+    /// A hash of X, Y and Z (`HashCode::Combine`); stable within one process only.
+    [[nodiscard]] int GetHashCode() const { return HashCode::Combine(X, Y, Z); }
 };
 
 static_assert(std::is_trivially_copyable_v<PointIndex> && std::is_standard_layout_v<PointIndex>);
 
 } // namespace Ostrel::Math
+
+/// Hashes a `PointIndex` by its `GetHashCode`.
+template <>
+struct std::hash<Ostrel::Math::PointIndex> {
+    std::size_t operator()(const Ostrel::Math::PointIndex& index) const noexcept {
+        return static_cast<std::size_t>(static_cast<std::uint32_t>(index.GetHashCode()));
+    }
+};

@@ -1,0 +1,166 @@
+#include "ostrel/math/vector/Plane.h"
+#include "ostrel/math/vector/Matrix.h"
+#include "ostrel/math/vector/Point.h"
+#include "ostrel/math/vector/PointF.h"
+
+#include "support/PointExpect.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace Ostrel::Math {
+namespace {
+
+constexpr double Tight = 1e-12;
+
+using Testing::ExpectPointNear;
+
+// The plane z = 0 and a plane through (0, 0, 2) tilted 45° about the X axis.
+const Plane Ground({0, 0, 0}, {0, 0, 1});
+const Plane Tilted({0, 0, 2}, Point(0, -1, 1).UnitVector());
+
+TEST(PlaneProject, PerpendicularFoot) {
+    ExpectPointNear(Plane::Project({0, 0, 0}, {0, 0, 1}, {1, 2, 3}), {1, 2, 0});
+    ExpectPointNear(Ground.Project({1, 2, -3}), {1, 2, 0});
+    // On the tilted plane z = y + 2: (0, 0, 0) drops onto (0, −1, 1).
+    ExpectPointNear(Tilted.Project({0, 0, 0}), {0, -1, 1});
+}
+
+TEST(PlaneProject, AlongADirection) {
+    struct Case {
+        Point point, vector, expected;
+    };
+    const Case cases[] = {
+        {{1, 2, 3}, {1, 0, -1}, {4, 2, 0}},
+        {{1, 2, 3}, {0, 0, 10}, {1, 2, 0}},
+        // Along the plane, or no direction at all: the point is returned.
+        {{1, 2, 3}, {1, 0, 0}, {1, 2, 3}},
+        {{1, 2, 3}, {1, 1, 0.0009}, {1, 2, 3}},
+        {{1, 2, 3}, {0, 0, 0}, {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        ExpectPointNear(Plane::Project({0, 0, 0}, {0, 0, 1}, c.point, c.vector), c.expected);
+        ExpectPointNear(Ground.Project(c.point, c.vector), c.expected);
+    }
+    // Vertically onto the tilted plane z = y + 2.
+    ExpectPointNear(Tilted.Project({5, 3, -1}, {0, 0, 1}), {5, 3, 5});
+}
+
+TEST(PlaneMeasure, AnglesAboutTheNormal) {
+    EXPECT_DOUBLE_EQ(Plane::GetAngle({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}), 90.0);
+    EXPECT_DOUBLE_EQ(Plane::GetAngle({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, -1, 5}), -90.0);
+    EXPECT_DOUBLE_EQ(Plane::GetAngle({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {-1, 0, 0}), 180.0);
+    EXPECT_DOUBLE_EQ(Plane({10, 10, 0}, {0, 0, -1}).GetAngle({1, 0, 0}, {10, 11, 0}), -90.0);
+}
+
+TEST(PlaneMeasure, RotateAngleIsSignedAboutTheNormal) {
+    struct Case {
+        Point normal, vector1, vector2;
+        double expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, 90},     {{0, 0, 1}, {1, 0, 0}, {0, -1, 0}, -90},
+        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}, -90},   {{0, 0, 1}, {1, 0, 0}, {3, 0, 0}, 0},
+        {{0, 0, 1}, {1, 0, 0}, {-1, -1, 0}, -135}, {{1, 0, 0}, {0, 1, 0}, {0, 0, 2}, 90},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(Plane::GetRotateAngle(c.normal, c.vector1, c.vector2), c.expected, 1e-9);
+    }
+}
+
+TEST(PlaneMeasure, PlaneByThreePointsAndDistances) {
+    const Plane p = Plane::MakePlaneBy3Point({1, 1, 1}, {2, 1, 1}, {1, 3, 1});
+    EXPECT_EQ(p.Point, Point(1, 1, 1));
+    EXPECT_EQ(p.Normal, Point(0, 0, 1));
+    EXPECT_EQ(Plane::MakePlaneBy3Point({0, 0, 0}, {1, 1, 1}, {3, 3, 3}).Normal, Point::Empty);
+
+    EXPECT_DOUBLE_EQ(Plane::GetDistance({0, 0, 5}, {0, 0, 1}, {9, 9, 2}), 3.0);
+    EXPECT_DOUBLE_EQ(Ground.GetDistance({9, 9, -2}), 2.0);
+    EXPECT_NEAR(Tilted.GetDistance({0, 0, 0}), std::sqrt(2.0), Tight);
+    EXPECT_EQ(Plane::GetDistanceF({0, 0, 5}, {0, 0, 1}, {9, 9, 2}), 3.0f);
+}
+
+TEST(PlaneMeasure, ContainsPoints) {
+    EXPECT_TRUE(Ground.Contains({100, -50, 0.0009}));
+    EXPECT_FALSE(Ground.Contains({100, -50, 0.001}));
+    EXPECT_TRUE(Plane::Contains({0, 0, 2}, {0, 0, 1}, {3, 4, 2}));
+    EXPECT_TRUE(Plane::ContainsF({0, 0, 2}, {0, 0, 1}, {3, 4, 2.0009f}));
+    EXPECT_FALSE(Plane::ContainsF({0, 0, 2}, {0, 0, 1}, {3, 4, 2.0011f}));
+    // A zero normal measures every distance as 0.
+    EXPECT_TRUE(Plane({0, 0, 0}, {0, 0, 0}).Contains({5, 6, 7}));
+}
+
+TEST(PlaneIntersect, CrossLineOfTwoPlanes) {
+    Point crossPoint;
+    Point crossVector;
+    ASSERT_TRUE(Plane::GetCrossLine({0, 0, 0}, {0, 0, 1}, {5, 0, 0}, {1, 0, 0}, crossPoint, crossVector));
+    ExpectPointNear(crossPoint, {5, 0, 0});
+    ExpectPointNear(crossVector, {0, 1, 0});
+
+    // Parallel planes: no line, the point untouched, the small cross product kept.
+    crossPoint = {-9, -9, -9};
+    EXPECT_FALSE(Ground.GetCrossLine({0, 0, 3}, {0.0005, 0, 1}, crossPoint, crossVector));
+    EXPECT_EQ(crossPoint, Point(-9, -9, -9));
+    ExpectPointNear(crossVector, {0, 0.0005, 0});
+}
+
+TEST(PlaneIntersect, CrossLinePointLiesOnBothPlanes) {
+    // Lines running mainly along Z, Y and X: the point is taken in a different
+    // coordinate plane each time.
+    struct Case {
+        Plane p1, p2;
+    };
+    const Case cases[] = {
+        {{{1, 2, 3}, Point(1, 0.2, 0.1).UnitVector()}, {{-4, 0, 7}, Point(0.3, 1, -0.2).UnitVector()}},
+        {{{1, 2, 3}, Point(1, 0.1, 0.2).UnitVector()}, {{-4, 0, 7}, Point(0.3, -0.2, 1).UnitVector()}},
+        {{{1, 2, 3}, Point(0.1, 1, 0.2).UnitVector()}, {{-4, 0, 7}, Point(-0.2, 0.3, 1).UnitVector()}},
+    };
+    for (const Case& c : cases) {
+        Point crossPoint;
+        Point crossVector;
+        ASSERT_TRUE(c.p1.GetCrossLine(c.p2.Point, c.p2.Normal, crossPoint, crossVector));
+        EXPECT_NEAR(c.p1.GetDistance(crossPoint), 0.0, 1e-9);
+        EXPECT_NEAR(c.p2.GetDistance(crossPoint), 0.0, 1e-9);
+        EXPECT_NEAR(crossVector.Length(), 1.0, 1e-12);
+        EXPECT_NEAR(Point::Dot(crossVector, c.p1.Normal), 0.0, 1e-12);
+        EXPECT_NEAR(Point::Dot(crossVector, c.p2.Normal), 0.0, 1e-12);
+    }
+}
+
+TEST(PlaneIntersect, CoincidentPlanes) {
+    const Plane reversed({7, -3, 0}, {0, 0, -1});
+    EXPECT_TRUE(Plane::Contains(Ground, Plane({7, -3, 0.0009}, {0, 0, 1}), false));
+    EXPECT_FALSE(Plane::Contains(Ground, reversed, false));
+    EXPECT_TRUE(Plane::Contains(Ground, reversed, true));
+    EXPECT_TRUE(Ground.Contains(reversed, true));
+    EXPECT_FALSE(Ground.Contains(Plane({0, 0, 0.5}, {0, 0, 1}), true));
+    EXPECT_FALSE(Ground.Contains(Plane({0, 0, 0}, Point(0, 0.01, 1).UnitVector()), true));
+}
+
+TEST(PlaneIntersect, VectorsAlongThePlane) {
+    EXPECT_TRUE(Plane::IsParallel({0, 0, 1}, {3, 4, 0}));
+    EXPECT_TRUE(Ground.IsParallel({1, 0, 0.0005}));
+    EXPECT_FALSE(Ground.IsParallel({1, 0, 0.002}));
+    EXPECT_TRUE(Ground.IsParallel({0, 0, 0}));
+    EXPECT_FALSE(Ground.IsParallel({0, 0, 1}));
+}
+
+TEST(PlaneChange, MoveRotateScaleReverse) {
+    Plane p({1, 2, 3}, {0, 0, 1});
+    p.Move({1, 1, 1});
+    EXPECT_EQ(p, Plane({2, 3, 4}, {0, 0, 1}));
+    p.Scale(2);
+    EXPECT_EQ(p, Plane({4, 6, 8}, {0, 0, 1}));
+    p.Reverse(true, false, true);
+    EXPECT_EQ(p, Plane({-4, 6, -8}, {0, 0, -1}));
+    EXPECT_TRUE(p != Ground);
+
+    Plane r({1, 0, 0}, {1, 0, 0});
+    r.Rotate(Matrix::RotationZ(90));
+    ExpectPointNear(r.Point, {0, 1, 0});
+    ExpectPointNear(r.Normal, {0, 1, 0});
+}
+
+} // namespace
+} // namespace Ostrel::Math
