@@ -32,9 +32,17 @@ FormatException::FormatException(const std::string& message) : std::runtime_erro
 
 IOException::IOException(const std::string& message) : std::runtime_error(message) {}
 
-OverflowException::OverflowException() : std::runtime_error("Arithmetic operation resulted in an overflow.") {}
+OverflowException::OverflowException()
+    : std::runtime_error("Arithmetic operation resulted in an overflow.") {}
 
 OverflowException::OverflowException(const std::string& message) : std::runtime_error(message) {}
+
+DivideByZeroException::DivideByZeroException() : std::runtime_error("Attempted to divide by zero.") {}
+
+DivideByZeroException::DivideByZeroException(const std::string& message) : std::runtime_error(message) {}
+
+RegexMatchTimeoutException::RegexMatchTimeoutException(const std::string& message, std::u16string pattern)
+    : std::runtime_error(message), pattern_(std::move(pattern)) {}
 
 CryptographicException::CryptographicException(const std::string& message) : std::runtime_error(message) {}
 

@@ -1,9 +1,12 @@
 #include "ostrel/platform/NumberParse.h"
 
+#include "DecimalConvert.h"
 #include "NumberScanner.h"
 
 #include "ostrel/platform/Exceptions.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <limits>
@@ -185,16 +188,27 @@ bool ToFloating(const ScannedNumber& number, T& result) {
         result = zero;
         return true;
     }
-    std::string text;
-    text.reserve(number.Digits.size() + 24);
-    if (number.Negative) {
-        text += '-';
+    // The text "[-]digitsE±exponent" for from_chars: on the stack when short,
+    // as numbers usually are.
+    constexpr std::size_t shortText = 64;
+    const std::size_t length = number.Digits.size() + 24;
+    std::array<char, shortText> buffer; // written before it is read
+    std::string longText;
+    char* first = buffer.data();
+    if (length > shortText) {
+        longText.resize(length);
+        first = longText.data();
     }
-    text += number.Digits;
-    text += 'e';
-    text += std::to_string(number.Scale - static_cast<std::int64_t>(number.Digits.size()));
+    char* last = first;
+    if (number.Negative) {
+        *last++ = '-';
+    }
+    last = std::copy(number.Digits.begin(), number.Digits.end(), last);
+    *last++ = 'e';
+    last = std::to_chars(last, first + length, number.Scale - static_cast<std::int64_t>(number.Digits.size()))
+               .ptr;
     T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = std::from_chars(first, last, value);
     if (error == std::errc::result_out_of_range) {
         // Too large fails; too small reads as zero of the sign.
         if (number.Scale > 0) {
@@ -203,7 +217,7 @@ bool ToFloating(const ScannedNumber& number, T& result) {
         result = zero;
         return true;
     }
-    if (error != std::errc{} || end != text.data() + text.size()) {
+    if (error != std::errc{} || end != last) {
         return false;
     }
     result = value;
@@ -241,6 +255,25 @@ constexpr NumberStyles FloatingDefault = NumberStyles::Float | NumberStyles::All
 
 } // namespace
 
+namespace Detail {
+
+ParseStatus ParseDecimal(std::u16string_view text, NumberStyles style, const NumberFormatInfo& info,
+                         Decimal& result) {
+    ValidateFloatingStyle(style);
+    const auto number = ScanNumber(text, style, info);
+    if (!number) {
+        return ParseStatus::Format;
+    }
+    const auto value = DecimalFromDigits(number->Negative, number->Digits, number->Scale, -number->ZeroScale);
+    if (!value) {
+        return ParseStatus::Overflow;
+    }
+    result = *value;
+    return ParseStatus::Success;
+}
+
+} // namespace Detail
+
 bool TryParse(std::u16string_view s, NumberStyles style, const Globalization::CultureInfo& culture,
               double& result) {
     return ParseFloating(s, style, culture.NumberFormat(), result);
@@ -257,6 +290,52 @@ bool TryParse(std::u16string_view s, NumberStyles style, const Globalization::Cu
 
 bool TryParse(std::u16string_view s, float& result) {
     return ParseFloating(s, FloatingDefault, CurrentInfo(), result);
+}
+
+bool TryParse(std::u16string_view s, NumberStyles style, const Globalization::CultureInfo& culture,
+              Decimal& result) {
+    return Detail::ParseDecimal(s, style, culture.NumberFormat(), result) == Detail::ParseStatus::Success;
+}
+
+bool TryParse(std::u16string_view s, Decimal& result) {
+    return Detail::ParseDecimal(s, NumberStyles::Number, CurrentInfo(), result) ==
+           Detail::ParseStatus::Success;
+}
+
+bool TryParse(std::u16string_view s, NumberStyles style, const Globalization::CultureInfo& culture,
+              std::int8_t& result) {
+    return ParseInteger(s, style, culture.NumberFormat(), result);
+}
+
+bool TryParse(std::u16string_view s, std::int8_t& result) {
+    return ParseInteger(s, NumberStyles::Integer, CurrentInfo(), result);
+}
+
+bool TryParse(std::u16string_view s, NumberStyles style, const Globalization::CultureInfo& culture,
+              std::uint8_t& result) {
+    return ParseInteger(s, style, culture.NumberFormat(), result);
+}
+
+bool TryParse(std::u16string_view s, std::uint8_t& result) {
+    return ParseInteger(s, NumberStyles::Integer, CurrentInfo(), result);
+}
+
+bool TryParse(std::u16string_view s, NumberStyles style, const Globalization::CultureInfo& culture,
+              std::int16_t& result) {
+    return ParseInteger(s, style, culture.NumberFormat(), result);
+}
+
+bool TryParse(std::u16string_view s, std::int16_t& result) {
+    return ParseInteger(s, NumberStyles::Integer, CurrentInfo(), result);
+}
+
+bool TryParse(std::u16string_view s, NumberStyles style, const Globalization::CultureInfo& culture,
+              std::uint16_t& result) {
+    return ParseInteger(s, style, culture.NumberFormat(), result);
+}
+
+bool TryParse(std::u16string_view s, std::uint16_t& result) {
+    return ParseInteger(s, NumberStyles::Integer, CurrentInfo(), result);
 }
 
 bool TryParse(std::u16string_view s, NumberStyles style, const Globalization::CultureInfo& culture,

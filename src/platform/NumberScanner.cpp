@@ -72,6 +72,7 @@ std::optional<ScannedNumber> ScanNumber(std::u16string_view text, NumberStyles s
     const std::u16string& groupSeparator = currency ? info.CurrencyGroupSeparator : info.NumberGroupSeparator;
 
     ScannedNumber number;
+    number.Digits.reserve(text.size()); // one allocation at most, whatever the digits
     Cursor cursor(text);
     bool sawSign = false;
     bool openParenthesis = false;
@@ -208,6 +209,7 @@ std::optional<ScannedNumber> ScanNumber(std::u16string_view text, NumberStyles s
     }
     if (!sawNonZero) {
         // Zero: "-0" reads as plain zero, while "-0.0" keeps its sign.
+        number.ZeroScale = number.Scale;
         number.Scale = 0;
         if (!sawDecimal) {
             number.Negative = false;

@@ -19,6 +19,9 @@ struct ScannedNumber {
     bool Negative = false;  ///< Whether a negative sign or parentheses were read.
     std::string Digits;     ///< Digits from the first non-zero one on (hex digits keep their case).
     std::int64_t Scale = 0; ///< Exponent of the digit string, see above; 0 for zero.
+    /// For zero, the exponent its text gives it ("0.00" −2, "0e3" 3), which
+    /// sets the scale of a decimal zero; 0 otherwise.
+    std::int64_t ZeroScale = 0;
 };
 
 /// Reads `text` as a number of `style` in the conventions of `info`; nullopt

@@ -1,5 +1,6 @@
 #include "ostrel/platform/NumberText.h"
 
+#include "CustomFormat.h"
 #include "NumberDigits.h"
 #include "StandardFormat.h"
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -52,21 +54,19 @@ template <typename T>
 std::u16string FormatFloating(T value, std::u16string_view format, const NumberFormatInfo& info) {
     constexpr int general = FloatingDigits<T>::General;
     constexpr int precise = FloatingDigits<T>::Precise;
-    const auto standard = Detail::ParseStandardFormat(format);
-    if (!standard) {
-        Detail::ThrowCustomFormatNotSupported(format);
-    }
-    const char16_t letter = Detail::ToUpperAscii(standard->Letter);
+    const auto standard = format.empty() ? std::optional<Detail::StandardFormat>(std::in_place)
+                                         : Detail::ParseStandardFormat(format);
+    const char16_t letter = standard ? Detail::ToUpperAscii(standard->Letter) : u'\0';
     switch (letter) {
+    case u'\0': // custom
     case u'G':
     case u'R':
     case u'E':
     case u'F':
     case u'N':
-        break;
     case u'P':
     case u'C':
-        Detail::ThrowFormatNotSupported(format);
+        break;
     default:
         Detail::ThrowInvalidFormat(format);
     }
@@ -75,6 +75,9 @@ std::u16string FormatFloating(T value, std::u16string_view format, const NumberF
     }
     if (std::isinf(value)) {
         return value < 0 ? info.NegativeInfinitySymbol : info.PositiveInfinitySymbol;
+    }
+    if (!standard) {
+        return Detail::FormatCustom(DefaultDigits(value), format, info);
     }
     const bool lower = standard->Letter != letter;
     const char16_t exponentChar = lower ? u'e' : u'E';
@@ -89,6 +92,14 @@ std::u16string FormatFloating(T value, std::u16string_view format, const NumberF
     }
     case u'G': {
         const int digits = standard->Precision > 0 ? standard->Precision : general;
+        if constexpr (std::is_same_v<T, double>) {
+            // The default precision is the common case: its digits stay on the stack.
+            Detail::ShortDigits shortDigits;
+            if (digits == general && Detail::RoundedFromShortest(value, general, shortDigits)) {
+                return Detail::LayoutGeneral(shortDigits.View(), shortDigits.Scale, shortDigits.Negative,
+                                             general, exponentChar, info, true);
+            }
+        }
         NumberDigits number = digits > general ? PreciseDigits(value) : DefaultDigits(value);
         return Detail::FormatGeneral(std::move(number), digits, digits, exponentChar, info);
     }
@@ -101,10 +112,55 @@ std::u16string FormatFloating(T value, std::u16string_view format, const NumberF
         return Detail::FormatFixed(DefaultDigits(value),
                                    Detail::DecimalsOrDefault(standard->Precision, info.NumberDecimalDigits),
                                    info);
-    default: // 'N'
+    case u'N':
         return Detail::FormatGrouped(DefaultDigits(value),
                                      Detail::DecimalsOrDefault(standard->Precision, info.NumberDecimalDigits),
                                      info);
+    case u'P':
+        return Detail::FormatPercent(
+            DefaultDigits(value), Detail::DecimalsOrDefault(standard->Precision, info.PercentDecimalDigits),
+            info);
+    default: // 'C'
+        return Detail::FormatCurrency(
+            DefaultDigits(value), Detail::DecimalsOrDefault(standard->Precision, info.CurrencyDecimalDigits),
+            info);
+    }
+}
+
+// The formats shared by integers and decimals, on the exact digits `number`:
+// custom formats and the letters G (with a precision), E, F, N, P and C.
+std::u16string FormatExactDigits(NumberDigits number, const std::optional<Detail::StandardFormat>& standard,
+                                 std::u16string_view format, const NumberFormatInfo& info) {
+    if (!standard) {
+        return Detail::FormatCustom(std::move(number), format, info);
+    }
+    const char16_t letter = Detail::ToUpperAscii(standard->Letter);
+    const char16_t exponentChar = standard->Letter != letter ? u'e' : u'E';
+    switch (letter) {
+    case u'G':
+        return Detail::FormatGeneral(std::move(number), standard->Precision, standard->Precision,
+                                     exponentChar, info);
+    case u'E':
+        return Detail::FormatExponential(
+            std::move(number), standard->Precision >= 0 ? standard->Precision : 6, exponentChar, info);
+    case u'F':
+        return Detail::FormatFixed(std::move(number),
+                                   Detail::DecimalsOrDefault(standard->Precision, info.NumberDecimalDigits),
+                                   info);
+    case u'N':
+        return Detail::FormatGrouped(std::move(number),
+                                     Detail::DecimalsOrDefault(standard->Precision, info.NumberDecimalDigits),
+                                     info);
+    case u'P':
+        return Detail::FormatPercent(
+            std::move(number), Detail::DecimalsOrDefault(standard->Precision, info.PercentDecimalDigits),
+            info);
+    case u'C':
+        return Detail::FormatCurrency(
+            std::move(number), Detail::DecimalsOrDefault(standard->Precision, info.CurrencyDecimalDigits),
+            info);
+    default:
+        Detail::ThrowInvalidFormat(format);
     }
 }
 
@@ -155,40 +211,37 @@ std::u16string FormatDecimal(const IntegerValue& value, int minDigits, const Num
 std::u16string FormatInteger(const IntegerValue& value, std::u16string_view format,
                              const NumberFormatInfo& info) {
     const auto standard = Detail::ParseStandardFormat(format);
-    if (!standard) {
-        Detail::ThrowCustomFormatNotSupported(format);
-    }
-    const char16_t letter = Detail::ToUpperAscii(standard->Letter);
-    const bool lower = standard->Letter != letter;
-    switch (letter) {
-    case u'G':
-        if (standard->Precision <= 0) {
+    if (standard) {
+        const char16_t letter = Detail::ToUpperAscii(standard->Letter);
+        const bool lower = standard->Letter != letter;
+        if (letter == u'G' && standard->Precision <= 0) {
             return FormatDecimal(value, 1, info);
         }
-        return Detail::FormatGeneral(Detail::IntegerDigits(value.Magnitude, value.Negative),
-                                     standard->Precision, standard->Precision, lower ? u'e' : u'E', info);
-    case u'D':
-        return FormatDecimal(value, standard->Precision, info);
-    case u'X':
-        return PaddedDigits(value.Bits, 16, std::max(standard->Precision, 1), !lower);
-    case u'E':
-        return Detail::FormatExponential(Detail::IntegerDigits(value.Magnitude, value.Negative),
-                                         standard->Precision >= 0 ? standard->Precision : 6,
-                                         lower ? u'e' : u'E', info);
-    case u'F':
-        return Detail::FormatFixed(Detail::IntegerDigits(value.Magnitude, value.Negative),
-                                   Detail::DecimalsOrDefault(standard->Precision, info.NumberDecimalDigits),
-                                   info);
-    case u'N':
-        return Detail::FormatGrouped(Detail::IntegerDigits(value.Magnitude, value.Negative),
-                                     Detail::DecimalsOrDefault(standard->Precision, info.NumberDecimalDigits),
-                                     info);
-    case u'P':
-    case u'C':
-        Detail::ThrowFormatNotSupported(format);
-    default:
-        Detail::ThrowInvalidFormat(format);
+        if (letter == u'D') {
+            return FormatDecimal(value, standard->Precision, info);
+        }
+        if (letter == u'X') {
+            return PaddedDigits(value.Bits, 16, std::max(standard->Precision, 1), !lower);
+        }
     }
+    return FormatExactDigits(Detail::IntegerDigits(value.Magnitude, value.Negative), standard, format, info);
+}
+
+std::u16string FormatDecimalNumber(const Decimal& value, std::u16string_view format,
+                                   const NumberFormatInfo& info) {
+    const auto standard = Detail::ParseStandardFormat(format);
+    NumberDigits number = Detail::DecimalDigits(value);
+    if (standard && Detail::ToUpperAscii(standard->Letter) == u'G' && standard->Precision < 0) {
+        // Without a precision a decimal prints every digit of its scale and
+        // never switches to scientific form, as .NET does.
+        return Detail::FormatGeneralDecimal(number, info);
+    }
+    if (standard && Detail::ToUpperAscii(standard->Letter) == u'G' && standard->Precision == 0) {
+        // "G0" is the decimal's full precision of 29 digits.
+        return FormatExactDigits(std::move(number), Detail::StandardFormat{standard->Letter, 29}, format,
+                                 info);
+    }
+    return FormatExactDigits(std::move(number), standard, format, info);
 }
 
 const NumberFormatInfo& CurrentInfo() {
@@ -211,6 +264,42 @@ std::u16string ToString(float value, std::u16string_view format, const Globaliza
 
 std::u16string ToString(float value, std::u16string_view format) {
     return FormatFloating(value, format, CurrentInfo());
+}
+
+std::u16string ToString(std::int8_t value, std::u16string_view format,
+                        const Globalization::CultureInfo& culture) {
+    return FormatInteger(MakeInteger(value), format, culture.NumberFormat());
+}
+
+std::u16string ToString(std::int8_t value, std::u16string_view format) {
+    return FormatInteger(MakeInteger(value), format, CurrentInfo());
+}
+
+std::u16string ToString(std::uint8_t value, std::u16string_view format,
+                        const Globalization::CultureInfo& culture) {
+    return FormatInteger(MakeInteger(value), format, culture.NumberFormat());
+}
+
+std::u16string ToString(std::uint8_t value, std::u16string_view format) {
+    return FormatInteger(MakeInteger(value), format, CurrentInfo());
+}
+
+std::u16string ToString(std::int16_t value, std::u16string_view format,
+                        const Globalization::CultureInfo& culture) {
+    return FormatInteger(MakeInteger(value), format, culture.NumberFormat());
+}
+
+std::u16string ToString(std::int16_t value, std::u16string_view format) {
+    return FormatInteger(MakeInteger(value), format, CurrentInfo());
+}
+
+std::u16string ToString(std::uint16_t value, std::u16string_view format,
+                        const Globalization::CultureInfo& culture) {
+    return FormatInteger(MakeInteger(value), format, culture.NumberFormat());
+}
+
+std::u16string ToString(std::uint16_t value, std::u16string_view format) {
+    return FormatInteger(MakeInteger(value), format, CurrentInfo());
 }
 
 std::u16string ToString(std::int32_t value, std::u16string_view format,
@@ -247,6 +336,15 @@ std::u16string ToString(std::uint64_t value, std::u16string_view format,
 
 std::u16string ToString(std::uint64_t value, std::u16string_view format) {
     return FormatInteger(MakeInteger(value), format, CurrentInfo());
+}
+
+std::u16string ToString(const Decimal& value, std::u16string_view format,
+                        const Globalization::CultureInfo& culture) {
+    return FormatDecimalNumber(value, format, culture.NumberFormat());
+}
+
+std::u16string ToString(const Decimal& value, std::u16string_view format) {
+    return FormatDecimalNumber(value, format, CurrentInfo());
 }
 
 } // namespace System

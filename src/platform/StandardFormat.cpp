@@ -4,8 +4,12 @@
 #include "ostrel/platform/Utf.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstddef>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,32 +25,17 @@ constexpr bool IsAsciiDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
 
-// A format string quoted for an error message, cut short so that a huge
-// format cannot make a huge message.
-std::string Quoted(std::u16string_view format) {
-    constexpr std::size_t shown = 40;
-    std::string text = "\"" + Text::Utf16ToUtf8(format.substr(0, shown));
-    text += format.size() > shown ? "...\"" : "\"";
-    return text;
+// Appends ASCII digits one by one: appending a range of another character
+// type would go through a temporary string.
+void AppendDigits(std::u16string& out, std::string_view digits) {
+    for (const char c : digits) {
+        out.push_back(static_cast<char16_t>(c));
+    }
 }
 
 // The digit at `index`, or the implied trailing '0' past the last digit.
 char16_t DigitAt(const NumberDigits& number, std::size_t index) {
     return index < number.Digits.size() ? static_cast<char16_t>(number.Digits[index]) : u'0';
-}
-
-void AppendExponent(std::u16string& out, int exponent, char16_t exponentChar, int minDigits,
-                    const NumberFormatInfo& info) {
-    out += exponentChar;
-    if (exponent < 0) {
-        out += info.NegativeSign;
-        exponent = -exponent;
-    } else {
-        out += info.PositiveSign;
-    }
-    const std::string digits = std::to_string(exponent);
-    out.append(static_cast<std::size_t>(std::max(0, minDigits - static_cast<int>(digits.size()))), u'0');
-    out.append(digits.begin(), digits.end());
 }
 
 // Writes `integerPart` with `separator` between groups: the first (rightmost)
@@ -110,6 +99,47 @@ std::u16string FixedBody(const NumberDigits& number, int decimals, const std::u1
     return out;
 }
 
+// Pattern tables of .NET: '#' stands for the number, '-' for the negative sign,
+// '$' for the currency symbol and '%' for the percent symbol; the rest is literal.
+constexpr std::u16string_view NumberNegativePatterns[] = {u"(#)", u"-#", u"- #", u"#-", u"# -"};
+constexpr std::u16string_view PercentPositivePatterns[] = {u"# %", u"#%", u"%#", u"% #"};
+constexpr std::u16string_view PercentNegativePatterns[] = {
+    u"-# %", u"-#%", u"-%#", u"%-#", u"%#-", u"#-%", u"#%-", u"-% #", u"# %-", u"% #-", u"% -#", u"#- %"};
+constexpr std::u16string_view CurrencyPositivePatterns[] = {u"$#", u"#$", u"$ #", u"# $"};
+constexpr std::u16string_view CurrencyNegativePatterns[] = {
+    u"($#)", u"-$#",  u"$-#",  u"$#-",  u"(#$)", u"-#$",   u"#-$",   u"#$-", u"-# $",
+    u"-$ #", u"# $-", u"$ #-", u"$ -#", u"#- $", u"($ #)", u"(# $)", u"$- #"};
+
+// The pattern `index` of `table`; an index outside the table (a culture set up
+// by hand) falls back to the invariant culture's pattern `fallback`.
+template <std::size_t N>
+std::u16string_view Pattern(const std::u16string_view (&table)[N], int index, int fallback) {
+    return index >= 0 && static_cast<std::size_t>(index) < N ? table[index] : table[fallback];
+}
+
+std::u16string ApplyPattern(std::u16string_view pattern, const std::u16string& body,
+                            const std::u16string& symbol, const NumberFormatInfo& info) {
+    std::u16string out;
+    for (const char16_t c : pattern) {
+        switch (c) {
+        case u'#':
+            out += body;
+            break;
+        case u'-':
+            out += info.NegativeSign;
+            break;
+        case u'$':
+        case u'%':
+            out += symbol;
+            break;
+        default:
+            out += c;
+            break;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::optional<StandardFormat> ParseStandardFormat(std::u16string_view format) {
@@ -129,20 +159,94 @@ std::optional<StandardFormat> ParseStandardFormat(std::u16string_view format) {
     return result;
 }
 
-void ThrowCustomFormatNotSupported(std::u16string_view format) {
-    throw FormatException("Custom numeric format strings are not supported: " + Quoted(format) + ".");
-}
-
-void ThrowFormatNotSupported(std::u16string_view format) {
-    throw FormatException("The numeric format " + Quoted(format) + " is not supported.");
+void AppendExponent(std::u16string& out, int exponent, char16_t exponentChar, int minDigits, bool alwaysSign,
+                    const NumberFormatInfo& info) {
+    out += exponentChar;
+    if (exponent < 0) {
+        out += info.NegativeSign;
+        exponent = -exponent;
+    } else if (alwaysSign) {
+        out += info.PositiveSign;
+    }
+    std::array<char, 12> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), exponent).ptr;
+    const auto count = static_cast<int>(end - digits.data());
+    out.append(static_cast<std::size_t>(std::max(0, minDigits - count)), u'0');
+    AppendDigits(out, std::string_view(digits.data(), static_cast<std::size_t>(count)));
 }
 
 void ThrowInvalidFormat(std::u16string_view format) {
-    throw FormatException("Format specifier was invalid: " + Quoted(format) + ".");
+    throw FormatException("Format specifier was invalid: " + QuotedFormat(format) + ".");
+}
+
+std::string QuotedFormat(std::u16string_view format) {
+    // Cut short so that a huge format cannot make a huge message.
+    constexpr std::size_t shown = 40;
+    std::string text(1, '"');
+    text.append(Text::Utf16ToUtf8(format.substr(0, shown)));
+    text.append(format.size() > shown ? "...\"" : "\"");
+    return text;
 }
 
 int DecimalsOrDefault(int precision, int fallback) {
     return std::clamp(precision >= 0 ? precision : fallback, 0, 99);
+}
+
+std::u16string LayoutGeneral(std::string_view digits, int scale, bool negative, int scientificFrom,
+                             char16_t exponentChar, const NumberFormatInfo& info, bool scientificAllowed) {
+    // `position` counts the digits before the decimal point; scientific form
+    // puts exactly one there.
+    int position = scale;
+    const bool scientific = scientificAllowed && (position > scientificFrom || position < -3);
+    if (scientific) {
+        position = 1;
+    }
+    const std::size_t integerDigits =
+        position > 0 ? std::min(static_cast<std::size_t>(position), digits.size()) : 0;
+    // Integer places past the digits are zeros; without integer digits, one zero.
+    const std::size_t integerZeros = position > 0 ? static_cast<std::size_t>(position) - integerDigits : 1;
+    const std::size_t leadingZeros = position < 0 ? static_cast<std::size_t>(-position) : 0;
+    const std::string_view fractionDigits = digits.substr(integerDigits);
+    const bool fraction = !fractionDigits.empty() || leadingZeros > 0;
+    const int exponent = scale - 1;
+    std::array<char, 12> exponentText{};
+    std::size_t exponentLength = 0;
+    if (scientific) {
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        exponentLength = static_cast<std::size_t>(
+            std::to_chars(exponentText.data(), exponentText.data() + exponentText.size(), magnitude).ptr -
+            exponentText.data());
+    }
+    const std::u16string& exponentSign = exponent < 0 ? info.NegativeSign : info.PositiveSign;
+    const std::size_t exponentZeros = exponentLength < 2 ? 2 - exponentLength : 0;
+
+    // One string of the exact length, filled in place; the zeros are already there.
+    std::size_t length = (negative ? info.NegativeSign.size() : 0) + integerDigits + integerZeros;
+    if (fraction) {
+        length += info.NumberDecimalSeparator.size() + leadingZeros + fractionDigits.size();
+    }
+    if (scientific) {
+        length += 1 + exponentSign.size() + exponentZeros + exponentLength;
+    }
+    std::u16string out(length, u'0');
+    char16_t* p = out.data();
+    if (negative) {
+        p = std::copy(info.NegativeSign.begin(), info.NegativeSign.end(), p);
+    }
+    p = std::copy(digits.begin(), digits.begin() + static_cast<std::ptrdiff_t>(integerDigits), p);
+    p += integerZeros;
+    if (fraction) {
+        p = std::copy(info.NumberDecimalSeparator.begin(), info.NumberDecimalSeparator.end(), p);
+        p += leadingZeros;
+        p = std::copy(fractionDigits.begin(), fractionDigits.end(), p);
+    }
+    if (scientific) {
+        *p++ = exponentChar;
+        p = std::copy(exponentSign.begin(), exponentSign.end(), p);
+        p += exponentZeros;
+        std::copy(exponentText.data(), exponentText.data() + exponentLength, p);
+    }
+    return out;
 }
 
 std::u16string FormatGeneral(NumberDigits number, int digits, int scientificFrom, char16_t exponentChar,
@@ -150,36 +254,12 @@ std::u16string FormatGeneral(NumberDigits number, int digits, int scientificFrom
     if (digits > 0) {
         RoundDigits(number, digits);
     }
-    std::u16string out;
-    if (PrintsNegative(number)) {
-        out += info.NegativeSign;
-    }
-    // `position` counts the digits before the decimal point; scientific form
-    // puts exactly one there.
-    int position = number.Scale;
-    const bool scientific = position > scientificFrom || position < -3;
-    if (scientific) {
-        position = 1;
-    }
-    std::size_t next = 0;
-    if (position > 0) {
-        for (; position > 0; --position) {
-            out += DigitAt(number, next++);
-        }
-    } else {
-        out += u'0';
-    }
-    if (next < number.Digits.size() || position < 0) {
-        out += info.NumberDecimalSeparator;
-        out.append(static_cast<std::size_t>(-position), u'0');
-        for (; next < number.Digits.size(); ++next) {
-            out += static_cast<char16_t>(number.Digits[next]);
-        }
-    }
-    if (scientific) {
-        AppendExponent(out, number.Scale - 1, exponentChar, 2, info);
-    }
-    return out;
+    return LayoutGeneral(number.Digits, number.Scale, PrintsNegative(number), scientificFrom, exponentChar,
+                         info, true);
+}
+
+std::u16string FormatGeneralDecimal(const NumberDigits& number, const NumberFormatInfo& info) {
+    return LayoutGeneral(number.Digits, number.Scale, PrintsNegative(number), 0, u'E', info, false);
 }
 
 std::u16string FormatExponential(NumberDigits number, int decimals, char16_t exponentChar,
@@ -197,7 +277,7 @@ std::u16string FormatExponential(NumberDigits number, int decimals, char16_t exp
             out += DigitAt(number, next++);
         }
     }
-    AppendExponent(out, number.Digits.empty() ? 0 : number.Scale - 1, exponentChar, 3, info);
+    AppendExponent(out, number.Digits.empty() ? 0 : number.Scale - 1, exponentChar, 3, true, info);
     return out;
 }
 
@@ -218,18 +298,31 @@ std::u16string FormatGrouped(NumberDigits number, int decimals, const NumberForm
     if (!PrintsNegative(number)) {
         return body;
     }
-    switch (info.NumberNegativePattern) {
-    case 0:
-        return u"(" + body + u")";
-    case 2:
-        return info.NegativeSign + u" " + body;
-    case 3:
-        return body + info.NegativeSign;
-    case 4:
-        return body + u" " + info.NegativeSign;
-    default:
-        return info.NegativeSign + body;
+    return ApplyPattern(Pattern(NumberNegativePatterns, info.NumberNegativePattern, 1), body,
+                        info.NegativeSign, info);
+}
+
+std::u16string FormatPercent(NumberDigits number, int decimals, const NumberFormatInfo& info) {
+    if (!number.Digits.empty()) {
+        number.Scale += 2;
     }
+    RoundDigits(number, number.Scale + decimals);
+    const std::u16string body = FixedBody(number, decimals, info.PercentDecimalSeparator,
+                                          &info.PercentGroupSeparator, &info.PercentGroupSizes);
+    const std::u16string_view pattern =
+        PrintsNegative(number) ? Pattern(PercentNegativePatterns, info.PercentNegativePattern, 0)
+                               : Pattern(PercentPositivePatterns, info.PercentPositivePattern, 0);
+    return ApplyPattern(pattern, body, info.PercentSymbol, info);
+}
+
+std::u16string FormatCurrency(NumberDigits number, int decimals, const NumberFormatInfo& info) {
+    RoundDigits(number, number.Scale + decimals);
+    const std::u16string body = FixedBody(number, decimals, info.CurrencyDecimalSeparator,
+                                          &info.CurrencyGroupSeparator, &info.CurrencyGroupSizes);
+    const std::u16string_view pattern =
+        PrintsNegative(number) ? Pattern(CurrencyNegativePatterns, info.CurrencyNegativePattern, 0)
+                               : Pattern(CurrencyPositivePatterns, info.CurrencyPositivePattern, 0);
+    return ApplyPattern(pattern, body, info.CurrencySymbol, info);
 }
 
 } // namespace System::Detail

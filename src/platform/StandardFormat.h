@@ -28,12 +28,16 @@ struct StandardFormat {
     return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
 }
 
-/// Raises FormatException for a custom format string, which is not supported.
-[[noreturn]] void ThrowCustomFormatNotSupported(std::u16string_view format);
-/// Raises FormatException for a standard format letter that is not supported.
-[[noreturn]] void ThrowFormatNotSupported(std::u16string_view format);
 /// Raises FormatException for a format letter that the value type does not know.
 [[noreturn]] void ThrowInvalidFormat(std::u16string_view format);
+
+/// A format string quoted for an error message, cut short when it is long.
+[[nodiscard]] std::string QuotedFormat(std::u16string_view format);
+
+/// Appends `exponentChar`, the exponent's sign (the positive sign only when
+/// `alwaysSign`) and at least `minDigits` exponent digits.
+void AppendExponent(std::u16string& out, int exponent, char16_t exponentChar, int minDigits, bool alwaysSign,
+                    const Globalization::NumberFormatInfo& info);
 
 /// The number of decimals to print: `precision`, or `fallback` when there is
 /// none, kept within 0–99 whatever the culture says.
@@ -46,6 +50,20 @@ struct StandardFormat {
 [[nodiscard]] std::u16string FormatGeneral(NumberDigits number, int digits, int scientificFrom,
                                            char16_t exponentChar,
                                            const Globalization::NumberFormatInfo& info);
+
+/// The general layout of digits that are already rounded: `digits` ('0'–'9',
+/// no leading zero) times 10^(scale − count), a minus sign when `negative`;
+/// fixed-point unless `scientificAllowed` and the exponent of the first digit
+/// is at least `scientificFrom` or below −4 (see `FormatGeneral`).
+[[nodiscard]] std::u16string LayoutGeneral(std::string_view digits, int scale, bool negative,
+                                           int scientificFrom, char16_t exponentChar,
+                                           const Globalization::NumberFormatInfo& info,
+                                           bool scientificAllowed);
+
+/// General layout of a decimal without a precision: every digit, the trailing
+/// zeros of the scale included, and never scientific ("1.50", "0.00001").
+[[nodiscard]] std::u16string FormatGeneralDecimal(const NumberDigits& number,
+                                                  const Globalization::NumberFormatInfo& info);
 
 /// Exponential layout ("E"): one digit, `decimals` decimals, `exponentChar`, a
 /// sign and at least three exponent digits.
@@ -60,5 +78,15 @@ struct StandardFormat {
 /// negative number pattern.
 [[nodiscard]] std::u16string FormatGrouped(NumberDigits number, int decimals,
                                            const Globalization::NumberFormatInfo& info);
+
+/// Percent layout ("P"): the number times 100 with `decimals` decimals, grouped
+/// with the percent separators, in the culture's percent pattern.
+[[nodiscard]] std::u16string FormatPercent(NumberDigits number, int decimals,
+                                           const Globalization::NumberFormatInfo& info);
+
+/// Currency layout ("C") with `decimals` decimals, grouped with the currency
+/// separators, in the culture's currency pattern.
+[[nodiscard]] std::u16string FormatCurrency(NumberDigits number, int decimals,
+                                            const Globalization::NumberFormatInfo& info);
 
 } // namespace System::Detail

@@ -14,23 +14,6 @@ namespace {
 
 using Globalization::CultureInfo;
 
-// Whether a format string asks for hexadecimal, which prints the bit pattern of
-// the argument's own width rather than of the 32-bit type it is widened to.
-bool IsHexFormat(std::u16string_view format) {
-    return !format.empty() && (format.front() == u'X' || format.front() == u'x');
-}
-
-template <typename Narrow, typename Wide>
-std::u16string FormatNarrowInteger(Narrow value, std::u16string_view format, const CultureInfo& culture) {
-    if constexpr (std::is_signed_v<Narrow>) {
-        if (value < 0 && IsHexFormat(format)) {
-            using Bits = std::make_unsigned_t<Narrow>;
-            return ToString(static_cast<std::uint32_t>(static_cast<Bits>(value)), format, culture);
-        }
-    }
-    return ToString(static_cast<Wide>(value), format, culture);
-}
-
 [[noreturn]] void ThrowMalformed() {
     throw FormatException("Input string was not in a correct format.");
 }
@@ -52,10 +35,10 @@ std::u16string FormatArg::ToString(std::u16string_view format, const CultureInfo
                 return std::u16string(1, value);
             } else if constexpr (std::is_same_v<T, std::u16string_view>) {
                 return std::u16string(value);
-            } else if constexpr (std::is_same_v<T, std::int8_t> || std::is_same_v<T, std::int16_t>) {
-                return FormatNarrowInteger<T, std::int32_t>(value, format, culture);
-            } else if constexpr (std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::uint16_t>) {
-                return FormatNarrowInteger<T, std::uint32_t>(value, format, culture);
+            } else if constexpr (std::is_same_v<T, DateTime>) {
+                return value.ToString(format, culture);
+            } else if constexpr (std::is_same_v<T, Guid>) {
+                return value.ToString(format);
             } else {
                 return System::ToString(value, format, culture);
             }

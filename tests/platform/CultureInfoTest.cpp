@@ -9,6 +9,7 @@
 namespace {
 
 using System::Globalization::CultureInfo;
+using System::Globalization::DateTimeFormatInfo;
 using System::Globalization::NumberFormatInfo;
 
 TEST(CultureInfoTest, JapaneseHasTheJaJpNumberConventions) {
@@ -38,6 +39,38 @@ TEST(CultureInfoTest, InvariantHasNoNameAndTheDefaultConventions) {
     EXPECT_EQ(info.CurrencyDecimalDigits, 2);
     EXPECT_EQ(info.PercentNegativePattern, 0);
     EXPECT_EQ(info.NumberNegativePattern, 1);
+}
+
+TEST(CultureInfoTest, DateFormsOfJapaneseAndInvariant) {
+    const CultureInfo ja = CultureInfo::Japanese();
+    const DateTimeFormatInfo& japanese = ja.DateTimeFormat();
+    EXPECT_EQ(japanese.ShortDatePattern, u"yyyy/MM/dd");
+    EXPECT_EQ(japanese.LongDatePattern, u"yyyy'年'M'月'd'日'");
+    EXPECT_EQ(japanese.ShortTimePattern, u"H:mm");
+    EXPECT_EQ(japanese.LongTimePattern, u"H:mm:ss");
+    EXPECT_EQ(japanese.AMDesignator, u"午前");
+    EXPECT_EQ(japanese.PMDesignator, u"午後");
+    EXPECT_EQ(japanese.DayNames[0], u"日曜日");
+    EXPECT_EQ(japanese.AbbreviatedDayNames[6], u"土");
+    EXPECT_EQ(japanese.MonthNames[11], u"12月");
+    EXPECT_EQ(japanese.MonthNames[12], u"");
+
+    const DateTimeFormatInfo& invariant = CultureInfo::InvariantCulture().DateTimeFormat();
+    EXPECT_EQ(invariant.ShortDatePattern, u"MM/dd/yyyy");
+    EXPECT_EQ(invariant.LongDatePattern, u"dddd, dd MMMM yyyy");
+    EXPECT_EQ(invariant.FullDateTimePattern, u"dddd, dd MMMM yyyy HH:mm:ss");
+    EXPECT_EQ(invariant.DateSeparator, u"/");
+    EXPECT_EQ(invariant.TimeSeparator, u":");
+    EXPECT_EQ(invariant.DayNames[2], u"Tuesday");
+    EXPECT_EQ(invariant.AbbreviatedMonthNames[0], u"Jan");
+
+    // A culture made without date forms has the invariant ones; the name picks
+    // the comparison and case mapping.
+    const CultureInfo comma = OstrelTest::CommaCulture();
+    EXPECT_EQ(comma.DateTimeFormat().ShortDatePattern, u"MM/dd/yyyy");
+    EXPECT_EQ(comma.CompareInfo().Name(), u"xx-COMMA");
+    EXPECT_EQ(ja.CompareInfo().Name(), u"ja-JP");
+    EXPECT_EQ(ja.TextInfo().CultureName(), u"ja-JP");
 }
 
 TEST(CultureInfoTest, CurrentCultureStartsAsJapanese) {

@@ -1,5 +1,6 @@
 #include "ostrel/platform/NumberParse.h"
 
+#include "ostrel/platform/Decimal.h"
 #include "ostrel/platform/Exceptions.h"
 #include "ostrel/platform/NumberText.h"
 #include "ostrel/platform/globalization/CultureInfo.h"
@@ -271,9 +272,131 @@ TEST(NumberParseTest, WideAndUnsignedIntegerLimits) {
     EXPECT_EQ(Parse<std::uint32_t>(u"ffffffff", NumberStyles::HexNumber, Invariant()), 4294967295U);
 }
 
+TEST(NumberParseTest, NarrowIntegerLimits) {
+    const auto integer = NumberStyles::Integer;
+    const auto hex = NumberStyles::HexNumber;
+    EXPECT_EQ(Parse<std::int8_t>(u"127", integer, Invariant()), std::int8_t{127});
+    EXPECT_EQ(Parse<std::int8_t>(u"-128", integer, Invariant()), std::int8_t{-128});
+    EXPECT_EQ(Parse<std::int8_t>(u"128", integer, Invariant()), std::nullopt);
+    EXPECT_EQ(Parse<std::int8_t>(u"FF", hex, Invariant()), std::int8_t{-1});
+    EXPECT_EQ(Parse<std::int8_t>(u"100", hex, Invariant()), std::nullopt);
+    EXPECT_EQ(Parse<std::uint8_t>(u"255", integer, Invariant()), std::uint8_t{255});
+    EXPECT_EQ(Parse<std::uint8_t>(u"256", integer, Invariant()), std::nullopt);
+    EXPECT_EQ(Parse<std::uint8_t>(u"-1", integer, Invariant()), std::nullopt);
+    EXPECT_EQ(Parse<std::int16_t>(u"-32768", integer, Invariant()), std::int16_t{-32768});
+    EXPECT_EQ(Parse<std::int16_t>(u"32768", integer, Invariant()), std::nullopt);
+    EXPECT_EQ(Parse<std::int16_t>(u"8000", hex, Invariant()), std::int16_t{-32768});
+    EXPECT_EQ(Parse<std::uint16_t>(u"65535", integer, Invariant()), std::uint16_t{65535});
+    EXPECT_EQ(Parse<std::uint16_t>(u"ffff", hex, Invariant()), std::uint16_t{65535});
+    EXPECT_EQ(Parse<std::uint16_t>(u"65536", integer, Invariant()), std::nullopt);
+    std::int8_t i8 = 0;
+    std::uint8_t u8 = 0;
+    std::int16_t i16 = 0;
+    std::uint16_t u16 = 0;
+    EXPECT_TRUE(TryParse(u" -5 ", i8) && TryParse(u"5", u8) && TryParse(u"-5", i16) && TryParse(u"5", u16));
+    EXPECT_EQ(i8 + u8 + i16 + u16, 0);
+}
+
+struct DecimalCase {
+    std::u16string_view text;
+    NumberStyles style;
+    std::u16string_view expected; // the invariant general text; empty for failure
+};
+
+TEST(NumberParseTest, DecimalTexts) {
+    const auto number = NumberStyles::Number;
+    const auto floating = NumberStyles::Float;
+    const DecimalCase cases[] = {
+        // The text's scale is kept, trailing zeros included.
+        {u"1.50", number, u"1.50"},
+        {u" -1,234.5 ", number, u"-1234.5"},
+        {u"1.5-", number, u"-1.5"},
+        {u"0.00", number, u"0.00"},
+        {u"-0", number, u"0"},
+        {u"000123.4500", number, u"123.4500"},
+        {u".5", number, u"0.5"},
+        {u"12", NumberStyles::None, u"12"},
+        {u"79228162514264337593543950335", number, u"79228162514264337593543950335"},
+        {u"-79228162514264337593543950335", number, u"-79228162514264337593543950335"},
+        // Digits beyond what fits round to the nearest, ties to even.
+        {u"79228162514264337593543950334.5", number, u"79228162514264337593543950334"},
+        {u"7922816251426433759354395033.46", number, u"7922816251426433759354395033.5"},
+        {u"7922816251426433759354395033.56", number, u"7922816251426433759354395034"},
+        {u"0.12345678901234567890123456785", number, u"0.1234567890123456789012345678"},
+        {u"0.12345678901234567890123456775", number, u"0.1234567890123456789012345678"},
+        {u"0.123456789012345678901234567850000000001", number, u"0.1234567890123456789012345679"},
+        {u"1.0000000000000000000000000000000000", number, u"1.0000000000000000000000000000"},
+        {u"0.00000000000000000000000000001", number, u"0.0000000000000000000000000000"},
+        {u"0.00000000000000000000000000006", number, u"0.0000000000000000000000000001"},
+        {u"0.00000000000000000000000000005", number, u"0.0000000000000000000000000000"},
+        // Exponents where the style allows them.
+        {u"1e3", floating, u"1000"},
+        {u"1.5e-3", floating, u"0.0015"},
+        {u"150e-2", floating, u"1.50"},
+        {u"0e-5", floating, u"0.00000"},
+        {u"0.0e2", floating, u"0"},
+        {u"1e28", floating, u"10000000000000000000000000000"},
+        {u"1e-28", floating, u"0.0000000000000000000000000001"},
+        {u"1e-300", floating, u"0.0000000000000000000000000000"},
+        {u"(1.5)", NumberStyles::Currency, u"-1.5"},
+        {u"\u00A41,234.50", NumberStyles::Currency, u"1234.50"},
+        // Failures: not a number of the style, or too large.
+        {u"79228162514264337593543950336", number, u""},
+        {u"79228162514264337593543950335.5", number, u""},
+        {u"1e29", floating, u""},
+        {u"1e99999", floating, u""},
+        {u"1e3", number, u""},
+        {u"1,000", floating, u""},
+        {u"NaN", floating, u""},
+        {u"Infinity", NumberStyles::Any, u""},
+        {u"", number, u""},
+        {u"1.2.3", number, u""},
+        {u"- 1", number, u""},
+    };
+    for (const auto& c : cases) {
+        System::Decimal result = System::Decimal(42);
+        const bool ok = TryParse(c.text, c.style, Invariant(), result);
+        ASSERT_EQ(ok, !c.expected.empty()) << Show(c.text);
+        if (ok) {
+            EXPECT_EQ(result.ToString(Invariant()), c.expected) << Show(c.text);
+        } else {
+            EXPECT_EQ(System::Decimal::GetBits(result), System::Decimal::GetBits(System::Decimal(42)));
+        }
+    }
+
+    // Without a culture: Number styles in the current culture.
+    const OstrelTest::CurrentCultureGuard guard(OstrelTest::CommaCulture());
+    System::Decimal d;
+    ASSERT_TRUE(TryParse(u"\u22121.234,50", d));
+    EXPECT_EQ(d.ToString(Invariant()), u"-1234.50");
+    EXPECT_FALSE(TryParse(u"1e5", d));
+}
+
+TEST(NumberParseTest, RoundTripOfRandomDecimalsThroughTheirText) {
+    std::mt19937_64 random(20240613);
+    const CultureInfo comma = OstrelTest::CommaCulture();
+    for (int k = 0; k < 5000; ++k) {
+        const auto bits = random();
+        const auto scale = static_cast<std::uint8_t>(random() % 29);
+        const System::Decimal d(static_cast<std::int32_t>(bits), static_cast<std::int32_t>(bits >> 32),
+                                static_cast<std::int32_t>(random() >> (random() % 64)), (bits & 1) != 0,
+                                scale);
+        for (const CultureInfo* culture : {&Invariant(), &comma}) {
+            System::Decimal back;
+            ASSERT_TRUE(TryParse(d.ToString(*culture), NumberStyles::Number, *culture, back));
+            ASSERT_EQ(back, d);
+            ASSERT_EQ(back.Scale(), d.Scale()); // the general text keeps the scale
+        }
+    }
+}
+
 TEST(NumberParseTest, BadStylesRaiseArgumentException) {
     double d = 0;
     std::int32_t i = 0;
+    System::Decimal m;
+    EXPECT_THROW((void)TryParse(u"1", NumberStyles::HexNumber, Invariant(), m), System::ArgumentException);
+    EXPECT_THROW((void)TryParse(u"1", static_cast<NumberStyles>(0x800), Invariant(), m),
+                 System::ArgumentException);
     const auto hexAndSign = NumberStyles::HexNumber | NumberStyles::AllowLeadingSign;
     const auto undefined = static_cast<NumberStyles>(0x400);
     EXPECT_THROW((void)TryParse(u"1", NumberStyles::HexNumber, Invariant(), d), System::ArgumentException);

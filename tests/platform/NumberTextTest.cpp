@@ -1,16 +1,24 @@
 #include "ostrel/platform/NumberText.h"
 
+#include "ostrel/platform/Decimal.h"
 #include "ostrel/platform/Exceptions.h"
+#include "ostrel/platform/NumberParse.h"
 #include "ostrel/platform/globalization/CultureInfo.h"
 
 #include "platform/TestCultures.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -68,6 +76,77 @@ TEST(NumberTextTest, DoubleGeneralPrintsFifteenDigitsAndSwitchesToScientific) {
         {0x1p-22, u"", u"2.38418579101563E-07"},
     };
     ExpectAll(cases, Invariant());
+}
+
+// The exact value of |x| rounded half away from zero to 15 significant digits,
+// from its full expansion (a double has at most 767 significant digits), as
+// "d.dddddddddddddd" and the exponent of the first digit.
+std::pair<std::string, int> Exact15(double x) {
+    std::array<char, 800> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(x),
+                                   std::chars_format::scientific, 767)
+                         .ptr;
+    const std::string text(buffer.data(), end);
+    std::string digits = text.substr(0, 1) + text.substr(2, text.find('e') - 2);
+    int exponent = std::stoi(text.substr(text.find('e') + 1));
+    const bool up = digits[15] >= '5';
+    digits.resize(15);
+    if (up) {
+        int i = 14;
+        for (; i >= 0 && digits[i] == '9'; --i) {
+            digits[i] = '0';
+        }
+        if (i < 0) {
+            digits = "100000000000000";
+            ++exponent;
+        } else {
+            ++digits[i];
+        }
+    }
+    return {digits.substr(0, 1) + "." + digits.substr(1), exponent};
+}
+
+TEST(NumberTextTest, FifteenDigitsAreThoseOfTheExactValue) {
+    // Random bit patterns, random reals, and doubles next to decimals of 16
+    // digits ending in 5: those sit on the midpoints of the 15-digit rounding,
+    // where the shortest digits alone cannot decide.
+    std::mt19937_64 random(20240614);
+    std::uniform_real_distribution<double> real(-1e6, 1e6);
+    std::uniform_int_distribution<std::int64_t> fifteen(100000000000000, 999999999999999);
+    std::uniform_int_distribution<int> exponent(-300, 300);
+    for (int k = 0; k < 60000; ++k) {
+        double x = 0;
+        switch (k % 3) {
+        case 0:
+            x = std::bit_cast<double>(random());
+            break;
+        case 1:
+            x = real(random);
+            break;
+        default: {
+            const std::string text =
+                std::to_string(fifteen(random)) + "5e" + std::to_string(exponent(random));
+            (void)std::from_chars(text.data(), text.data() + text.size(), x);
+            const int step = static_cast<int>(random() % 3) - 1;
+            x = step == 0 ? x : std::nextafter(x, step * std::numeric_limits<double>::infinity());
+            break;
+        }
+        }
+        if (!std::isfinite(x) || x == 0.0) {
+            continue;
+        }
+        const std::u16string printed = ToString(x, u"E14", Invariant());
+        const std::string narrow(printed.begin(), printed.end());
+        const auto [digits, exp] = Exact15(x);
+        const std::size_t start = x < 0 ? 1 : 0;
+        ASSERT_EQ(narrow.substr(start, 16), digits) << narrow;
+        ASSERT_EQ(std::stoi(narrow.substr(start + 17)), exp) << narrow;
+        // The general format prints the same digits.
+        double back = 0;
+        ASSERT_TRUE(System::TryParse(ToString(x, u"", Invariant()),
+                                     System::Globalization::NumberStyles::Float, Invariant(), back));
+        ASSERT_EQ(ToString(back, u"E14", Invariant()), printed);
+    }
 }
 
 TEST(NumberTextTest, DoubleGeneralWithPrecision) {
@@ -223,6 +302,15 @@ TEST(NumberTextTest, IntegerFormats) {
         {123, u"G5", u"123"},
     };
     ExpectAll(cases32, Invariant());
+    // The narrow widths print their own bit pattern in hexadecimal.
+    const Case<std::int16_t> cases16[] = {{-1, u"X", u"FFFF"},
+                                          {-1234, u"N0", u"-1,234"},
+                                          {std::numeric_limits<std::int16_t>::min(), u"", u"-32768"}};
+    ExpectAll(cases16, Invariant());
+    const Case<std::int8_t> cases8[] = {{-128, u"X", u"80"}, {-1, u"x4", u"00ff"}, {-5, u"000", u"-005"}};
+    ExpectAll(cases8, Invariant());
+    EXPECT_EQ(ToString(std::uint8_t{255}, u"D5", Invariant()), u"00255");
+    EXPECT_EQ(ToString(std::uint16_t{65535}, u"#,##0", Invariant()), u"65,535");
     const Case<std::int64_t> cases64[] = {
         {-1, u"X", u"FFFFFFFFFFFFFFFF"},
         {std::numeric_limits<std::int64_t>::min(), u"", u"-9223372036854775808"},
@@ -243,9 +331,10 @@ TEST(NumberTextTest, IntegerFormats) {
     ExpectAll(casesU64, Invariant());
 }
 
-TEST(NumberTextTest, MalformedOrUnknownFormatsRaiseFormatException) {
-    const std::u16string_view floatingBad[] = {u"D", u"X",  u"x2",  u"Q", u"Z9",  u"F100", u"#,##0",  u"0.00",
-                                               u"P", u"C2", u"G1x", u"1", u" F2", u"F 2",  u"\u00C9", u"F2 "};
+TEST(NumberTextTest, StandardLettersTheTypeDoesNotKnowRaiseFormatException) {
+    // One ASCII letter and at most two digits is a standard format; anything
+    // else is a custom format (see CustomFormatTest).
+    const std::u16string_view floatingBad[] = {u"D", u"X", u"x2", u"Q", u"Z9", u"d1", u"A", u"b99"};
     for (const auto format : floatingBad) {
         EXPECT_THROW((void)ToString(1.5, format, Invariant()), FormatException)
             << testing::PrintToString(std::u16string(format));
@@ -255,23 +344,21 @@ TEST(NumberTextTest, MalformedOrUnknownFormatsRaiseFormatException) {
         EXPECT_THROW((void)ToString(std::numeric_limits<double>::quiet_NaN(), format, Invariant()),
                      FormatException);
     }
-    const std::u16string_view integerBad[] = {u"R", u"P", u"C", u"Z", u"#", u"F100", u"00"};
+    const std::u16string_view integerBad[] = {u"R", u"r5", u"Z", u"Q1"};
     for (const auto format : integerBad) {
         EXPECT_THROW((void)ToString(std::int32_t{7}, format, Invariant()), FormatException)
             << testing::PrintToString(std::u16string(format));
         EXPECT_THROW((void)ToString(std::uint64_t{7}, format, Invariant()), FormatException)
             << testing::PrintToString(std::u16string(format));
     }
-}
-
-TEST(NumberTextTest, UnsupportedFormatsSaySo) {
-    for (const std::u16string_view format : {u"#,##0.00", u"P1", u"C"}) {
-        try {
-            (void)ToString(1.5, format, Invariant());
-            ADD_FAILURE() << "no exception";
-        } catch (const FormatException& e) {
-            EXPECT_NE(std::string(e.what()).find("not supported"), std::string::npos) << e.what();
-        }
+    for (const std::u16string_view format : {u"R", u"D", u"X", u"Z", u"d5"}) {
+        EXPECT_THROW((void)ToString(System::Decimal(7), format, Invariant()), FormatException)
+            << testing::PrintToString(std::u16string(format));
+    }
+    try {
+        (void)ToString(1.5, u"Q", Invariant());
+    } catch (const FormatException& e) {
+        EXPECT_EQ(std::string(e.what()), "Format specifier was invalid: \"Q\".");
     }
 }
 
@@ -280,6 +367,136 @@ TEST(NumberTextTest, LongestOutputsStayBounded) {
     EXPECT_EQ(ToString(-DoubleMax, u"N99", Invariant()).size(), 1U + 309U + 102U + 1U + 99U);
     EXPECT_EQ(ToString(std::int32_t{1}, u"D99", Invariant()).size(), 99U);
     EXPECT_EQ(ToString(std::int64_t{-1}, u"X99", Invariant()).size(), 99U);
+}
+
+TEST(NumberTextTest, PercentAndCurrency) {
+    const Case<double> invariant[] = {
+        {0.1234, u"P", u"12.34 %"},          {0.1234, u"p1", u"12.3 %"},
+        {-0.1234, u"P0", u"-12 %"},          {1.0, u"P", u"100.00 %"},
+        {12.345678, u"P", u"1,234.57 %"},    {0.005, u"P0", u"1 %"},
+        {-0.00001, u"P2", u"0.00 %"},        {0.0, u"P", u"0.00 %"},
+        {1234.567, u"C", u"\u00A41,234.57"}, {-1234.567, u"c", u"(\u00A41,234.57)"},
+        {-0.001, u"C", u"\u00A40.00"},       {1234.5, u"C0", u"\u00A41,235"},
+    };
+    ExpectAll(invariant, Invariant());
+    const CultureInfo ja = CultureInfo::Japanese();
+    const Case<double> japanese[] = {
+        {0.5, u"P", u"50.00%"},           {-0.5, u"P1", u"-50.0%"},           {1234.5, u"C", u"\u00A51,235"},
+        {-1234.5, u"C", u"-\u00A51,235"}, {1234.5, u"C2", u"\u00A51,234.50"},
+    };
+    ExpectAll(japanese, ja);
+    EXPECT_EQ(ToString(std::int32_t{1}, u"P", Invariant()), u"100.00 %");
+    EXPECT_EQ(ToString(std::int64_t{-3}, u"P0", Invariant()), u"-300 %");
+    EXPECT_EQ(ToString(std::int32_t{1000000}, u"C", ja), u"\u00A51,000,000");
+    EXPECT_EQ(ToString(std::uint32_t{5}, u"C1", Invariant()), u"\u00A45.0");
+    EXPECT_EQ(ToString(std::int32_t{-5}, u"C1", Invariant()), u"(\u00A45.0)");
+    EXPECT_EQ(ToString(0.25f, u"P0", Invariant()), u"25 %");
+}
+
+TEST(NumberTextTest, PercentAndCurrencyPatterns) {
+    NumberFormatInfo info;
+    info.CurrencySymbol = std::u16string(u"$");
+    const std::u16string_view currencyNegative[] = {
+        u"($1,234.5)", u"-$1,234.5",  u"$-1,234.5",   u"$1,234.5-",   u"(1,234.5$)", u"-1,234.5$",
+        u"1,234.5-$",  u"1,234.5$-",  u"-1,234.5 $",  u"-$ 1,234.5",  u"1,234.5 $-", u"$ 1,234.5-",
+        u"$ -1,234.5", u"1,234.5- $", u"($ 1,234.5)", u"(1,234.5 $)", u"$- 1,234.5"};
+    for (int pattern = 0; pattern < 17; ++pattern) {
+        info.CurrencyNegativePattern = pattern;
+        EXPECT_EQ(ToString(-1234.5, u"C1", CultureInfo(u"xx", info)), currencyNegative[pattern]) << pattern;
+    }
+    const std::u16string_view currencyPositive[] = {u"$1,234.5", u"1,234.5$", u"$ 1,234.5", u"1,234.5 $"};
+    for (int pattern = 0; pattern < 4; ++pattern) {
+        info.CurrencyPositivePattern = pattern;
+        EXPECT_EQ(ToString(1234.5, u"C1", CultureInfo(u"xx", info)), currencyPositive[pattern]) << pattern;
+    }
+    const std::u16string_view percentNegative[] = {u"-50 %", u"-50%",  u"-%50",  u"%-50",
+                                                   u"%50-",  u"50-%",  u"50%-",  u"-% 50",
+                                                   u"50 %-", u"% 50-", u"% -50", u"50- %"};
+    for (int pattern = 0; pattern < 12; ++pattern) {
+        info.PercentNegativePattern = pattern;
+        EXPECT_EQ(ToString(-0.5, u"P0", CultureInfo(u"xx", info)), percentNegative[pattern]) << pattern;
+    }
+    const std::u16string_view percentPositive[] = {u"50 %", u"50%", u"%50", u"% 50"};
+    for (int pattern = 0; pattern < 4; ++pattern) {
+        info.PercentPositivePattern = pattern;
+        EXPECT_EQ(ToString(0.5, u"P0", CultureInfo(u"xx", info)), percentPositive[pattern]) << pattern;
+    }
+    // A pattern outside the table (a culture set up by hand) prints the invariant one.
+    NumberFormatInfo unknown;
+    unknown.CurrencyNegativePattern = 17;
+    unknown.CurrencyPositivePattern = -1;
+    unknown.PercentNegativePattern = 12;
+    unknown.PercentPositivePattern = 4;
+    const CultureInfo culture(u"xx", unknown);
+    EXPECT_EQ(ToString(-1.0, u"C0", culture), u"(\u00A41)");
+    EXPECT_EQ(ToString(1.0, u"C0", culture), u"\u00A41");
+    EXPECT_EQ(ToString(-1.0, u"P0", culture), u"-100 %");
+    EXPECT_EQ(ToString(1.0, u"P0", culture), u"100 %");
+
+    // The percent and currency separators and group sizes are their own.
+    NumberFormatInfo separators;
+    separators.PercentDecimalSeparator = std::u16string(u",");
+    separators.PercentGroupSeparator = std::u16string(u" ");
+    separators.PercentGroupSizes = {2};
+    separators.CurrencyDecimalSeparator = std::u16string(u"'");
+    separators.CurrencyGroupSeparator = std::u16string(u"_");
+    separators.CurrencyGroupSizes = {4};
+    const CultureInfo own(u"xx", separators);
+    EXPECT_EQ(ToString(123.45, u"P1", own), u"1 23 45,0 %");
+    EXPECT_EQ(ToString(12345678.5, u"C1", own), u"\u00A41234_5678'5");
+}
+
+TEST(NumberTextTest, DecimalFormats) {
+    const auto dec = [](std::u16string_view text) {
+        return System::Decimal::Parse(text, System::Globalization::NumberStyles::Number, Invariant());
+    };
+    struct DecimalCase {
+        System::Decimal value;
+        std::u16string_view format;
+        std::u16string_view expected;
+    };
+    const DecimalCase cases[] = {
+        // The general format keeps the scale's trailing zeros and is never scientific.
+        {dec(u"1.50"), u"", u"1.50"},
+        {dec(u"1.50"), u"G", u"1.50"},
+        {dec(u"0.00"), u"", u"0.00"},
+        {System::Decimal(0, 0, 0, true, 2), u"", u"0.00"},
+        {dec(u"-1.5"), u"", u"-1.5"},
+        {dec(u"100"), u"", u"100"},
+        {dec(u"100.00"), u"g", u"100.00"},
+        {dec(u"0.00001"), u"", u"0.00001"},
+        {System::Decimal(1, 0, 0, false, 28), u"", u"0.0000000000000000000000000001"},
+        {System::Decimal::MaxValue, u"", u"79228162514264337593543950335"},
+        {System::Decimal::MinValue, u"", u"-79228162514264337593543950335"},
+        // With a precision it rounds, drops trailing zeros and may turn scientific.
+        {dec(u"1.50"), u"G2", u"1.5"},
+        {dec(u"1.50"), u"G1", u"2"},
+        {dec(u"123456789"), u"G3", u"1.23E+08"},
+        {dec(u"0.00001"), u"G0", u"1E-05"},
+        {dec(u"1.50"), u"G0", u"1.5"},
+        {System::Decimal::MaxValue, u"G0", u"79228162514264337593543950335"},
+        {dec(u"1234.5678"), u"F2", u"1234.57"},
+        {dec(u"1234.5678"), u"F", u"1234.57"},
+        {dec(u"2.5"), u"F0", u"3"},
+        {dec(u"-2.5"), u"F0", u"-3"},
+        {dec(u"-0.001"), u"F2", u"0.00"},
+        {dec(u"1.5"), u"F30", u"1.500000000000000000000000000000"},
+        {dec(u"1234.5678"), u"N", u"1,234.57"},
+        {System::Decimal::MaxValue, u"N0", u"79,228,162,514,264,337,593,543,950,335"},
+        {dec(u"1234.5678"), u"E", u"1.234568E+003"},
+        {dec(u"1234.5678"), u"e2", u"1.23e+003"},
+        {System::Decimal::MaxValue, u"E", u"7.922816E+028"},
+        {dec(u"0.00"), u"E2", u"0.00E+000"},
+        {dec(u"1.5"), u"P", u"150.00 %"},
+        {dec(u"0.1255"), u"P1", u"12.6 %"},
+        {dec(u"1.5"), u"C", u"\u00A41.50"},
+        {dec(u"-1.5"), u"C", u"(\u00A41.50)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToString(c.value, c.format, Invariant()), c.expected)
+            << testing::PrintToString(std::u16string(c.format));
+    }
+    EXPECT_EQ(ToString(dec(u"1234.5"), u"N1", OstrelTest::CommaCulture()), u"1.234,5");
 }
 
 TEST(NumberTextTest, CultureSymbolsAreUsedEverywhere) {

@@ -1,5 +1,6 @@
 #include "ostrel/platform/StringFormat.h"
 
+#include "ostrel/platform/Decimal.h"
 #include "ostrel/platform/Exceptions.h"
 #include "ostrel/platform/globalization/CultureInfo.h"
 
@@ -117,6 +118,52 @@ TEST(StringFormatTest, MalformedFormatsRaiseFormatException) {
     EXPECT_THROW((void)FormatInvariant(u"{0}", {}), FormatException);
     // The largest width accepted.
     EXPECT_EQ(FormatInvariant(u"{1,999999}", args).size(), 999999U);
+}
+
+TEST(StringFormatTest, CustomFormatsOfTheTextUtilities) {
+    struct Case {
+        std::u16string_view format;
+        double value;
+        std::u16string_view expected;
+    };
+    const std::u16string_view signedHeight = u"{0}{1:+#,##0.##;-#,##0.##;+#,##0.##}";
+    const Case cases[] = {
+        {u"{1:#,0}", 1234567.0, u"1,234,567"},
+        {u"{1:#,0}", 1234.5, u"1,235"},
+        {u"{1:#,0}", 0.0, u"0"},
+        {u"{1:#,0}", -1234.5, u"-1,235"},
+        {u"Z={1:#,##0.##}", 1234.567, u"Z=1,234.57"},
+        {u"Z={1:#,##0.##}", 12.5, u"Z=12.5"},
+        {u"Z={1:#,##0.##}", 1000.0, u"Z=1,000"},
+        {u"Z={1:#,##0.##}", -0.004, u"Z=0"},
+        {u"Z={1:#,##0.##}", -2500.0, u"Z=-2,500"},
+        {signedHeight, 3500.0, u"1F+3,500"},
+        {signedHeight, -250.25, u"1F-250.25"},
+        {signedHeight, 0.0, u"1F+0"},
+        {signedHeight, 0.004, u"1F+0"},
+        // Rounds to zero in the negative section: printed by the zero section.
+        {signedHeight, -0.001, u"1F+0"},
+        {signedHeight, -0.005, u"1F-0.01"},
+        {u"{1:0}}}", 5.0, u"5}"}, // "}}" inside an item is a brace of its format
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(String::Format(c.format, u"1F", c.value), c.expected)
+            << testing::PrintToString(std::u16string(c.format)) << " " << c.value;
+    }
+    const CultureInfo comma = OstrelTest::CommaCulture();
+    EXPECT_EQ(String::Format(comma, u"Z={0:#,##0.##}", std::vector<FormatArg>{1234.567}), u"Z=1.234,57");
+}
+
+TEST(StringFormatTest, DecimalArguments) {
+    const auto dec = [](std::u16string_view text) {
+        return System::Decimal::Parse(text, System::Globalization::NumberStyles::Number,
+                                      CultureInfo::InvariantCulture());
+    };
+    const std::vector<FormatArg> args{dec(u"1.50"), dec(u"-0.125"), System::Decimal::MaxValue};
+    EXPECT_EQ(FormatInvariant(u"{0} {0:N1} {1:0.00} [{0,6:F1}] {2:N0}", args),
+              u"1.50 1.5 -0.13 [   1.5] 79,228,162,514,264,337,593,543,950,335");
+    EXPECT_EQ(String::Format(u"{0}", dec(u"0.00")), u"0.00");
+    EXPECT_THROW((void)FormatInvariant(u"{0:X}", args), FormatException);
 }
 
 TEST(StringFormatTest, NumbersUseTheGivenOrCurrentCulture) {

@@ -64,6 +64,29 @@ public:
     explicit OverflowException(const std::string& message);
 };
 
+/// An integer or decimal division by zero.
+class DivideByZeroException : public std::runtime_error {
+public:
+    /// An error with the default message.
+    DivideByZeroException();
+    /// An error with the given message.
+    explicit DivideByZeroException(const std::string& message);
+};
+
+/// A regular-expression match that ran past its time or backtracking-memory
+/// limit (a catastrophic pattern on hostile input).
+class RegexMatchTimeoutException : public std::runtime_error {
+public:
+    /// An error for `pattern` with the given message.
+    RegexMatchTimeoutException(const std::string& message, std::u16string pattern);
+
+    /// The pattern whose match ran out of time.
+    [[nodiscard]] const std::u16string& Pattern() const noexcept { return pattern_; }
+
+private:
+    std::u16string pattern_;
+};
+
 /// A failed encryption or decryption, including tampered or truncated input.
 class CryptographicException : public std::runtime_error {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ostrel/platform/Decimal.h"
 #include "ostrel/platform/globalization/CultureInfo.h"
 #include "ostrel/platform/globalization/NumberStyles.h"
 
@@ -12,7 +13,11 @@
 /// exponent, the culture's NaN and infinity symbols, as `style` allows) and the
 /// digits are converted with `std::from_chars`. A value too large for the type
 /// is a failure; a floating-point value too small for the type reads as zero.
-/// On failure `result` is not written.
+/// A decimal keeps the scale of its text ("1.50" is 1.50, "0.00" a zero of
+/// scale 2) and rounds digits past what it holds to the nearest, ties to even.
+/// On failure `result` is not written. Styles that are not defined, and
+/// `AllowHexSpecifier` with anything but the `HexNumber` styles or for a
+/// floating-point or decimal result, raise `ArgumentException` ("style").
 namespace System {
 
 /// Reads a double; true on success.
@@ -26,6 +31,36 @@ namespace System {
                             const Globalization::CultureInfo& culture, float& result);
 /// Reads a float with `Float | AllowThousands` in the current culture.
 [[nodiscard]] bool TryParse(std::u16string_view s, float& result);
+
+/// Reads a decimal; true on success.
+[[nodiscard]] bool TryParse(std::u16string_view s, Globalization::NumberStyles style,
+                            const Globalization::CultureInfo& culture, Decimal& result);
+/// Reads a decimal with `Number` in the current culture.
+[[nodiscard]] bool TryParse(std::u16string_view s, Decimal& result);
+
+/// Reads a signed 8-bit integer; true on success.
+[[nodiscard]] bool TryParse(std::u16string_view s, Globalization::NumberStyles style,
+                            const Globalization::CultureInfo& culture, std::int8_t& result);
+/// Reads a signed 8-bit integer with `Integer` in the current culture.
+[[nodiscard]] bool TryParse(std::u16string_view s, std::int8_t& result);
+
+/// Reads an unsigned 8-bit integer; true on success.
+[[nodiscard]] bool TryParse(std::u16string_view s, Globalization::NumberStyles style,
+                            const Globalization::CultureInfo& culture, std::uint8_t& result);
+/// Reads an unsigned 8-bit integer with `Integer` in the current culture.
+[[nodiscard]] bool TryParse(std::u16string_view s, std::uint8_t& result);
+
+/// Reads a 16-bit integer; true on success.
+[[nodiscard]] bool TryParse(std::u16string_view s, Globalization::NumberStyles style,
+                            const Globalization::CultureInfo& culture, std::int16_t& result);
+/// Reads a 16-bit integer with `Integer` in the current culture.
+[[nodiscard]] bool TryParse(std::u16string_view s, std::int16_t& result);
+
+/// Reads an unsigned 16-bit integer; true on success.
+[[nodiscard]] bool TryParse(std::u16string_view s, Globalization::NumberStyles style,
+                            const Globalization::CultureInfo& culture, std::uint16_t& result);
+/// Reads an unsigned 16-bit integer with `Integer` in the current culture.
+[[nodiscard]] bool TryParse(std::u16string_view s, std::uint16_t& result);
 
 /// Reads a 32-bit integer; true on success.
 [[nodiscard]] bool TryParse(std::u16string_view s, Globalization::NumberStyles style,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ostrel/platform/Decimal.h"
 #include "ostrel/platform/globalization/CultureInfo.h"
 
 #include <cstdint>
@@ -15,9 +16,23 @@
 /// "E" asking for more), then rounded half away from zero again to the printed
 /// precision, so that 1.005 "F2" is "1.01" and float.MaxValue is
 /// "3.402823E+38". "R" prints the shortest round-trip digits (`std::to_chars`).
-/// Standard formats: G, R (floating only), E, F, N, D and X (integers only),
-/// each with an optional precision of 0–99. A malformed format string, or one
-/// not supported yet (custom formats, "P", "C"), raises `FormatException`.
+/// Integers and decimals format from their exact digits; a decimal's "G"
+/// without a precision keeps the trailing zeros of its scale ("1.50") and never
+/// turns scientific.
+///
+/// Standard formats: G, E, F, N, P (times 100, the culture's percent pattern)
+/// and C (the culture's currency pattern) for every type; R for floating types;
+/// D and X for integers; each with an optional precision of 0–99. Any other
+/// format string of one letter and at most two digits raises
+/// `FormatException`. Every other string is a custom format: '0' and '#' digit
+/// placeholders, '.' the decimal point, ',' grouping (or, just left of the
+/// decimal point, division by 1000 each), '%' and '‰' (times 100 and 1000),
+/// "E+0", "E-0", "e0"… exponents, ';' between the positive, negative and zero
+/// sections, '…' "…" and '\' literals, everything else copied. A value that
+/// rounds to zero prints with the zero section when there is one; only the
+/// first section prints a minus sign. Custom formats of doubles use 15
+/// significant digits and of floats 7, as .NET Framework does; a custom format
+/// longer than 2^24 code units raises `FormatException`.
 namespace System {
 
 /// `value` formatted with `format` in `culture`.
@@ -31,6 +46,30 @@ namespace System {
                                       const Globalization::CultureInfo& culture);
 /// `value` formatted with `format` (default "G") in the current culture.
 [[nodiscard]] std::u16string ToString(float value, std::u16string_view format = {});
+
+/// `value` formatted with `format` in `culture` ("X" prints its 8 bits).
+[[nodiscard]] std::u16string ToString(std::int8_t value, std::u16string_view format,
+                                      const Globalization::CultureInfo& culture);
+/// `value` formatted with `format` (default "G") in the current culture.
+[[nodiscard]] std::u16string ToString(std::int8_t value, std::u16string_view format = {});
+
+/// `value` formatted with `format` in `culture`.
+[[nodiscard]] std::u16string ToString(std::uint8_t value, std::u16string_view format,
+                                      const Globalization::CultureInfo& culture);
+/// `value` formatted with `format` (default "G") in the current culture.
+[[nodiscard]] std::u16string ToString(std::uint8_t value, std::u16string_view format = {});
+
+/// `value` formatted with `format` in `culture` ("X" prints its 16 bits).
+[[nodiscard]] std::u16string ToString(std::int16_t value, std::u16string_view format,
+                                      const Globalization::CultureInfo& culture);
+/// `value` formatted with `format` (default "G") in the current culture.
+[[nodiscard]] std::u16string ToString(std::int16_t value, std::u16string_view format = {});
+
+/// `value` formatted with `format` in `culture`.
+[[nodiscard]] std::u16string ToString(std::uint16_t value, std::u16string_view format,
+                                      const Globalization::CultureInfo& culture);
+/// `value` formatted with `format` (default "G") in the current culture.
+[[nodiscard]] std::u16string ToString(std::uint16_t value, std::u16string_view format = {});
 
 /// `value` formatted with `format` in `culture`.
 [[nodiscard]] std::u16string ToString(std::int32_t value, std::u16string_view format,
@@ -55,5 +94,11 @@ namespace System {
                                       const Globalization::CultureInfo& culture);
 /// `value` formatted with `format` (default "G") in the current culture.
 [[nodiscard]] std::u16string ToString(std::uint64_t value, std::u16string_view format = {});
+
+/// `value` formatted with `format` in `culture`.
+[[nodiscard]] std::u16string ToString(const Decimal& value, std::u16string_view format,
+                                      const Globalization::CultureInfo& culture);
+/// `value` formatted with `format` (default "G") in the current culture.
+[[nodiscard]] std::u16string ToString(const Decimal& value, std::u16string_view format = {});
 
 } // namespace System

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ostrel/platform/DateTime.h"
+#include "ostrel/platform/Decimal.h"
+#include "ostrel/platform/Guid.h"
 #include "ostrel/platform/globalization/CultureInfo.h"
 
 #include <array>
@@ -12,16 +15,19 @@
 
 namespace System {
 
-/// One argument of a composite format: a number, a character, a Boolean or a
-/// string, kept with its exact type so that width-sensitive formats ("X") and
-/// the float/double general formats print as .NET does. A string argument is a
-/// view: the text must outlive the formatting call.
+/// One argument of a composite format: a number (a `Decimal` too), a
+/// character, a Boolean, a string, a `DateTime` or a `Guid`, kept with its exact type so that
+/// width-sensitive formats ("X") and the float/double general formats print as
+/// .NET does. A string argument is a view: the text must outlive the
+/// formatting call.
 class FormatArg {
 public:
     /// The value types an argument can hold; `std::monostate` prints as "".
+    /// Further value types join at the end of the list, with a constructor and
+    /// a case in `ToString`.
     using Value = std::variant<std::monostate, bool, char16_t, std::int8_t, std::uint8_t, std::int16_t,
                                std::uint16_t, std::int32_t, std::uint32_t, std::int64_t, std::uint64_t, float,
-                               double, std::u16string_view>;
+                               double, std::u16string_view, Decimal, DateTime, Guid>;
 
     /// An empty argument (prints as "").
     constexpr FormatArg() = default;
@@ -29,6 +35,12 @@ public:
     template <typename T>
         requires std::is_arithmetic_v<T>
     constexpr FormatArg(T value) : value_(Normalise(value)) {} // NOLINT(google-explicit-constructor)
+    /// An argument holding a decimal.
+    constexpr FormatArg(Decimal value) : value_(value) {} // NOLINT(google-explicit-constructor)
+    /// An argument holding a date and time (formatted as `DateTime::ToString`).
+    constexpr FormatArg(DateTime value) : value_(value) {} // NOLINT(google-explicit-constructor)
+    /// An argument holding a GUID (formatted as `Guid::ToString`).
+    constexpr FormatArg(const Guid& value) : value_(value) {} // NOLINT(google-explicit-constructor)
     /// An argument holding a view of `text`.
     constexpr FormatArg(std::u16string_view text) : value_(text) {} // NOLINT(google-explicit-constructor)
     /// An argument holding a view of `text`.

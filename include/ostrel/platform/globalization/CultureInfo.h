@@ -1,12 +1,16 @@
 #pragma once
 
+#include "ostrel/platform/globalization/CompareInfo.h"
+#include "ostrel/platform/globalization/DateTimeFormatInfo.h"
 #include "ostrel/platform/globalization/NumberFormatInfo.h"
+#include "ostrel/platform/globalization/TextInfo.h"
 
 #include <string>
 
 namespace System::Globalization {
 
-/// A small culture object: a name and its number conventions.
+/// A small culture object: a name, its number and date conventions, and the
+/// culture-sensitive comparison and case mapping of its language.
 ///
 /// The current culture is process-wide. It starts as the Japanese culture
 /// ("ja-JP": "." decimal point, "," group separator) and is meant to be set by
@@ -14,26 +18,37 @@ namespace System::Globalization {
 /// changing it is not thread-safe.
 class CultureInfo {
 public:
-    /// A culture with the given name and number conventions.
-    CultureInfo(std::u16string name, NumberFormatInfo numberFormat);
+    /// A culture with the given name and conventions (the invariant date forms
+    /// unless given). The name also selects the ICU locale of the comparison and
+    /// case mapping ("ja-JP" → ja_JP; an unknown name falls back to the root).
+    CultureInfo(std::u16string name, NumberFormatInfo numberFormat, DateTimeFormatInfo dateTimeFormat = {});
 
     /// The culture name, such as "ja-JP"; empty for the invariant culture.
     [[nodiscard]] const std::u16string& Name() const noexcept { return name_; }
     /// The number conventions of the culture.
     [[nodiscard]] const NumberFormatInfo& NumberFormat() const noexcept { return numberFormat_; }
+    /// The date and time conventions of the culture.
+    [[nodiscard]] const DateTimeFormatInfo& DateTimeFormat() const noexcept { return dateTimeFormat_; }
+    /// The culture-sensitive string comparison of the culture's language.
+    [[nodiscard]] Globalization::CompareInfo CompareInfo() const { return Globalization::CompareInfo(name_); }
+    /// The case mapping of the culture's language.
+    [[nodiscard]] Globalization::TextInfo TextInfo() const { return Globalization::TextInfo(name_); }
 
     /// The culture that text conversions use when none is given.
     [[nodiscard]] static const CultureInfo& CurrentCulture();
     /// Replaces the current culture (process-wide; not thread-safe).
     static void SetCurrentCulture(const CultureInfo& culture);
-    /// The culture-independent conventions ("." and ",", invariant symbols).
+    /// The culture-independent conventions ("." and ",", invariant symbols,
+    /// English date names, the root collation).
     [[nodiscard]] static const CultureInfo& InvariantCulture();
-    /// The Japanese culture "ja-JP", the default current culture.
+    /// The Japanese culture "ja-JP", the default current culture, with the date
+    /// forms of Windows ("yyyy/MM/dd", "H:mm:ss", "yyyy'年'M'月'd'日'").
     [[nodiscard]] static CultureInfo Japanese();
 
 private:
     std::u16string name_;
     NumberFormatInfo numberFormat_;
+    DateTimeFormatInfo dateTimeFormat_;
 };
 
 } // namespace System::Globalization

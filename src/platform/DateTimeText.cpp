@@ -1,0 +1,86 @@
+#include "DateTimeText.h"
+
+#include "ostrel/platform/globalization/CultureInfo.h"
+
+namespace System::DateTimeText {
+
+using Globalization::DateTimeFormatInfo;
+
+bool ExpandStandard(char16_t letter, const DateTimeFormatInfo& culture, StandardPattern& out) {
+    const DateTimeFormatInfo& invariant = Globalization::CultureInfo::InvariantCulture().DateTimeFormat();
+    out.Info = &culture;
+    out.Universal = false;
+    const auto join = [](const std::u16string& date, const std::u16string& time) {
+        std::u16string pattern = date;
+        pattern.append(u" ").append(time);
+        return pattern;
+    };
+    switch (letter) {
+    case u'd':
+        out.Pattern = culture.ShortDatePattern;
+        return true;
+    case u'D':
+        out.Pattern = culture.LongDatePattern;
+        return true;
+    case u'f':
+        out.Pattern = join(culture.LongDatePattern, culture.ShortTimePattern);
+        return true;
+    case u'F':
+        out.Pattern = culture.FullDateTimePattern;
+        return true;
+    case u'g':
+        out.Pattern = join(culture.ShortDatePattern, culture.ShortTimePattern);
+        return true;
+    case u'G':
+        out.Pattern = join(culture.ShortDatePattern, culture.LongTimePattern);
+        return true;
+    case u'm':
+    case u'M':
+        out.Pattern = culture.MonthDayPattern;
+        return true;
+    case u'o':
+    case u'O':
+        out.Pattern = u"yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
+        out.Info = &invariant;
+        return true;
+    case u'r':
+    case u'R':
+        out.Pattern = u"ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+        out.Info = &invariant;
+        return true;
+    case u's':
+        out.Pattern = u"yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+        out.Info = &invariant;
+        return true;
+    case u't':
+        out.Pattern = culture.ShortTimePattern;
+        return true;
+    case u'T':
+        out.Pattern = culture.LongTimePattern;
+        return true;
+    case u'u':
+        out.Pattern = u"yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+        out.Info = &invariant;
+        return true;
+    case u'U':
+        out.Pattern = culture.FullDateTimePattern;
+        out.Universal = true;
+        return true;
+    case u'y':
+    case u'Y':
+        out.Pattern = culture.YearMonthPattern;
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::size_t RepeatCount(std::u16string_view format, std::size_t pos) {
+    std::size_t end = pos;
+    while (end < format.size() && format[end] == format[pos]) {
+        ++end;
+    }
+    return end - pos;
+}
+
+} // namespace System::DateTimeText
