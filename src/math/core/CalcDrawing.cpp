@@ -86,6 +86,28 @@ struct Line {
     [[nodiscard]] double XAt(double y) const { return (y - b) / static_cast<double>(k); }
 };
 
+// Whether the piece of line through `p` along `d` meets the bounds `r`, given
+// whether the piece reaches a vertical edge (`reachesX(x)`) or a horizontal edge
+// (`reachesY(y)`): a segment spans the edge, a ray heads towards it, an infinite
+// line always reaches it.
+template <typename ReachesX, typename ReachesY>
+bool MeetsBounds(const Bounds& r, PointF p, PointF d, ReachesX reachesX, ReachesY reachesY) {
+    if (d.X == 0.0f && d.Y == 0.0f) {
+        return false;
+    }
+    if (d.X == 0.0f) {
+        return (reachesY(r.y1) || reachesY(r.y0)) && InRange(p.X, r.x0, r.x1);
+    }
+    if (d.Y == 0.0f) {
+        return (reachesX(r.x0) || reachesX(r.x1)) && InRange(p.Y, r.y0, r.y1);
+    }
+    const Line line = Line::Through(p, d);
+    return (reachesX(r.x0) && InRange(line.YAt(r.x0), r.y0, r.y1)) ||
+           (reachesX(r.x1) && InRange(line.YAt(r.x1), r.y0, r.y1)) ||
+           (reachesY(r.y1) && InRange(line.XAt(r.y1), r.x0, r.x1)) ||
+           (reachesY(r.y0) && InRange(line.XAt(r.y0), r.x0, r.x1));
+}
+
 // Whether the float values lie within `band` of each other.
 bool WithinBand(float a, float b, float band) {
     return std::abs(a - b) <= band;
@@ -437,62 +459,26 @@ bool Calc::Intersects(RectangleF range, PointF sp, PointF ep) {
     if (range.Contains(sp) || range.Contains(ep)) {
         return true;
     }
-    const Bounds r = BoundsOf(range);
-    const PointF d = Difference(ep, sp);
-    if (d.X == 0.0f && d.Y == 0.0f) {
-        return false;
-    }
-    if (d.X == 0.0f) {
-        return (Spans(sp.Y, ep.Y, r.y1) || Spans(sp.Y, ep.Y, r.y0)) && InRange(sp.X, r.x0, r.x1);
-    }
-    if (d.Y == 0.0f) {
-        return (Spans(sp.X, ep.X, r.x0) || Spans(sp.X, ep.X, r.x1)) && InRange(sp.Y, r.y0, r.y1);
-    }
-    const Line line = Line::Through(sp, d);
-    return (Spans(sp.X, ep.X, r.x0) && InRange(line.YAt(r.x0), r.y0, r.y1)) ||
-           (Spans(sp.X, ep.X, r.x1) && InRange(line.YAt(r.x1), r.y0, r.y1)) ||
-           (Spans(sp.Y, ep.Y, r.y1) && InRange(line.XAt(r.y1), r.x0, r.x1)) ||
-           (Spans(sp.Y, ep.Y, r.y0) && InRange(line.XAt(r.y0), r.x0, r.x1));
+    return MeetsBounds(
+        BoundsOf(range), sp, Difference(ep, sp), [&](double x) { return Spans(sp.X, ep.X, x); },
+        [&](double y) { return Spans(sp.Y, ep.Y, y); });
 }
 
 bool Calc::IntersectsRay(RectangleF range, PointF p, PointF v) {
     if (range.Contains(p)) {
         return true;
     }
-    const Bounds r = BoundsOf(range);
-    if (v.X == 0.0f && v.Y == 0.0f) {
-        return false;
-    }
-    if (v.X == 0.0f) {
-        return (Reaches(p.Y, v.Y, r.y1) || Reaches(p.Y, v.Y, r.y0)) && InRange(p.X, r.x0, r.x1);
-    }
-    if (v.Y == 0.0f) {
-        return (Reaches(p.X, v.X, r.x0) || Reaches(p.X, v.X, r.x1)) && InRange(p.Y, r.y0, r.y1);
-    }
-    const Line line = Line::Through(p, v);
-    return (Reaches(p.X, v.X, r.x0) && InRange(line.YAt(r.x0), r.y0, r.y1)) ||
-           (Reaches(p.X, v.X, r.x1) && InRange(line.YAt(r.x1), r.y0, r.y1)) ||
-           (Reaches(p.Y, v.Y, r.y1) && InRange(line.XAt(r.y1), r.x0, r.x1)) ||
-           (Reaches(p.Y, v.Y, r.y0) && InRange(line.XAt(r.y0), r.x0, r.x1));
+    return MeetsBounds(
+        BoundsOf(range), p, v, [&](double x) { return Reaches(p.X, v.X, x); },
+        [&](double y) { return Reaches(p.Y, v.Y, y); });
 }
 
 bool Calc::IntersectsXline(RectangleF range, PointF p, PointF v) {
     if (range.Contains(p)) {
         return true;
     }
-    const Bounds r = BoundsOf(range);
-    if (v.X == 0.0f && v.Y == 0.0f) {
-        return false;
-    }
-    if (v.X == 0.0f) {
-        return InRange(p.X, r.x0, r.x1);
-    }
-    if (v.Y == 0.0f) {
-        return InRange(p.Y, r.y0, r.y1);
-    }
-    const Line line = Line::Through(p, v);
-    return InRange(line.YAt(r.x0), r.y0, r.y1) || InRange(line.YAt(r.x1), r.y0, r.y1) ||
-           InRange(line.XAt(r.y1), r.x0, r.x1) || InRange(line.XAt(r.y0), r.x0, r.x1);
+    const auto always = [](double) { return true; };
+    return MeetsBounds(BoundsOf(range), p, v, always, always);
 }
 
 bool Calc::GetClipRayLine(RectangleF range, PointF p, PointF v, PointF& sp, PointF& ep) {
