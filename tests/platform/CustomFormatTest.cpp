@@ -3,6 +3,7 @@
 #include "ostrel/platform/NumberText.h"
 #include "ostrel/platform/globalization/CultureInfo.h"
 
+#include "platform/FormatCases.h"
 #include "platform/TestCultures.h"
 
 #include <gtest/gtest.h>
@@ -23,37 +24,12 @@ using System::Globalization::CultureInfo;
 using System::Globalization::NumberFormatInfo;
 using System::Globalization::NumberStyles;
 
-const CultureInfo& Invariant() {
-    return CultureInfo::InvariantCulture();
-}
+using OstrelTest::Case;
+using OstrelTest::ExpectAll;
+using OstrelTest::Invariant;
 
 Decimal Dec(std::u16string_view text) {
     return Decimal::Parse(text, NumberStyles::Number, Invariant());
-}
-
-template <typename T>
-struct Case {
-    T value;
-    std::u16string_view format;
-    std::u16string_view expected;
-};
-
-template <typename T, std::size_t N>
-void ExpectAll(const Case<T> (&cases)[N], const CultureInfo& culture) {
-    for (const auto& c : cases) {
-        EXPECT_EQ(ToString(c.value, c.format, culture), c.expected)
-            << testing::PrintToString(ToString(c.value, u"R", Invariant())) << " format "
-            << testing::PrintToString(std::u16string(c.format));
-    }
-}
-
-template <std::size_t N>
-void ExpectAll(const Case<Decimal> (&cases)[N], const CultureInfo& culture) {
-    for (const auto& c : cases) {
-        EXPECT_EQ(ToString(c.value, c.format, culture), c.expected)
-            << testing::PrintToString(c.value.ToString(Invariant())) << " format "
-            << testing::PrintToString(std::u16string(c.format));
-    }
 }
 
 TEST(CustomFormatTest, PlaceholdersAndDecimalPoint) {

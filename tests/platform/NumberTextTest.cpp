@@ -5,6 +5,7 @@
 #include "ostrel/platform/NumberParse.h"
 #include "ostrel/platform/globalization/CultureInfo.h"
 
+#include "platform/FormatCases.h"
 #include "platform/TestCultures.h"
 
 #include <gtest/gtest.h>
@@ -28,24 +29,9 @@ using System::ToString;
 using System::Globalization::CultureInfo;
 using System::Globalization::NumberFormatInfo;
 
-const CultureInfo& Invariant() {
-    return CultureInfo::InvariantCulture();
-}
-
-template <typename T>
-struct Case {
-    T value;
-    std::u16string_view format;
-    std::u16string_view expected;
-};
-
-template <typename T, std::size_t N>
-void ExpectAll(const Case<T> (&cases)[N], const CultureInfo& culture) {
-    for (const auto& c : cases) {
-        EXPECT_EQ(ToString(c.value, c.format, culture), c.expected)
-            << "value " << c.value << " format " << testing::PrintToString(std::u16string(c.format));
-    }
-}
+using OstrelTest::Case;
+using OstrelTest::ExpectAll;
+using OstrelTest::Invariant;
 
 constexpr double Third = 1.0 / 3.0;
 constexpr double DoubleMax = std::numeric_limits<double>::max();
