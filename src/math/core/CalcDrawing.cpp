@@ -1,5 +1,6 @@
 // The planar members of Calc on the platform's drawing types.
 #include "ostrel/math/core/Calc.h"
+#include "ostrel/math/core/detail/FloatNarrowing.h"
 
 #include "ostrel/math/vector/Point.h"
 #include "ostrel/platform/Exceptions.h"
@@ -17,18 +18,7 @@ using System::Drawing::RectangleF;
 
 namespace {
 
-// Rounds a double to float. Values that round beyond the float range become
-// infinities explicitly: narrowing them by a cast is undefined.
-float Narrow(double value) {
-    constexpr double floatOverflow = 0x1.ffffffp127; // halfway to the next power of two past FLT_MAX
-    if (value >= floatOverflow) {
-        return std::numeric_limits<float>::infinity();
-    }
-    if (value <= -floatOverflow) {
-        return -std::numeric_limits<float>::infinity();
-    }
-    return static_cast<float>(value);
-}
+using detail::NarrowToFloat;
 
 // The float difference a − b. One float operation is the exact result rounded
 // once to float, the same as the difference taken in double and then rounded.
@@ -79,7 +69,7 @@ struct Line {
     // The line through `p` along `v`; v.X must not be zero.
     static Line Through(PointF p, PointF v) {
         const float k = v.Y / v.X;
-        return {k, Narrow(static_cast<double>(p.Y) - static_cast<double>(p.X) * k)};
+        return {k, NarrowToFloat(static_cast<double>(p.Y) - static_cast<double>(p.X) * k)};
     }
 
     [[nodiscard]] double YAt(double x) const { return static_cast<double>(k) * x + b; }
@@ -131,7 +121,7 @@ bool ClipSlantedLine(const Bounds& r, PointF p, PointF v, PointF& sp, PointF& ep
     float cornerX = 0.0f; // X of the side crossing that lies in a corner band
 
     const auto side = [&](float x) {
-        const float y = Narrow(line.YAt(x));
+        const float y = NarrowToFloat(line.YAt(x));
         if (!InRange(y, r.y0 - m, r.y1 + m)) {
             return;
         }
@@ -153,7 +143,7 @@ bool ClipSlantedLine(const Bounds& r, PointF p, PointF v, PointF& sp, PointF& ep
     };
     // Returns true when the crossing completed the clip.
     const auto edge = [&](float y, bool nearEdge) {
-        const float x = Narrow(line.XAt(y));
+        const float x = NarrowToFloat(line.XAt(y));
         if (nearEdge && WithinBand(x, cornerX, CornerBand)) {
             return false;
         }
@@ -211,7 +201,8 @@ System::Drawing::RectangleF Calc::Range(PointF point1, PointF point2, double ang
     Point p2(point2);
     p1.RotateZ(angle);
     p2.RotateZ(angle);
-    return Range(PointF{Narrow(p1.X), Narrow(p1.Y)}, PointF{Narrow(p2.X), Narrow(p2.Y)});
+    return Range(PointF{NarrowToFloat(p1.X), NarrowToFloat(p1.Y)},
+                 PointF{NarrowToFloat(p2.X), NarrowToFloat(p2.Y)});
 }
 
 System::Drawing::RectangleF Calc::UnionRange(RectangleF range, double angle, RectangleF angleRange) {
@@ -224,13 +215,14 @@ System::Drawing::RectangleF Calc::UnionRange(RectangleF range, double angle, Rec
     for (const PointF corner : corners) {
         Point rotated(corner);
         rotated.RotateZ(-angle);
-        range = RectangleF::Union(range, RectangleF(Narrow(rotated.X), Narrow(rotated.Y), 0.0f, 0.0f));
+        range = RectangleF::Union(range,
+                                  RectangleF(NarrowToFloat(rotated.X), NarrowToFloat(rotated.Y), 0.0f, 0.0f));
     }
     return range;
 }
 
 float Calc::Dot(PointF v1, PointF v2) {
-    return Narrow(static_cast<double>(v1.Y) * v2.Y + static_cast<double>(v1.X) * v2.X);
+    return NarrowToFloat(static_cast<double>(v1.Y) * v2.Y + static_cast<double>(v1.X) * v2.X);
 }
 
 float Calc::Dot(PointF sp1, PointF ep1, PointF sp2, PointF ep2) {
@@ -238,7 +230,7 @@ float Calc::Dot(PointF sp1, PointF ep1, PointF sp2, PointF ep2) {
 }
 
 float Calc::Cross(PointF v1, PointF v2) {
-    return Narrow(static_cast<double>(v1.X) * v2.Y - static_cast<double>(v1.Y) * v2.X);
+    return NarrowToFloat(static_cast<double>(v1.X) * v2.Y - static_cast<double>(v1.Y) * v2.X);
 }
 
 float Calc::Cross(PointF sp1, PointF ep1, PointF sp2, PointF ep2) {
@@ -254,7 +246,7 @@ double Calc::Distance(PointF p1, PointF p2) {
 
 bool Calc::IsParallel(PointF sp1, PointF ep1, PointF sp2, PointF ep2, bool& isInversion) {
     const float d = Dot(sp1, ep1, sp2, ep2);
-    const float length = Narrow(Distance(sp1, ep1) * Distance(sp2, ep2));
+    const float length = NarrowToFloat(Distance(sp1, ep1) * Distance(sp2, ep2));
     if (IsNearValue(d, length, VectorEpsilonF)) {
         isInversion = false;
         return true;
@@ -274,7 +266,7 @@ bool Calc::GetCrossPoint(PointF sp1, PointF ep1, PointF sp2, PointF ep2, PointF&
             return false;
         }
         const Line line2 = Line::Through(sp2, d2);
-        point = {sp1.X, Narrow(line2.YAt(sp1.X))};
+        point = {sp1.X, NarrowToFloat(line2.YAt(sp1.X))};
         return true;
     }
     if (d2.X == 0.0f) {
@@ -282,7 +274,7 @@ bool Calc::GetCrossPoint(PointF sp1, PointF ep1, PointF sp2, PointF ep2, PointF&
             return false;
         }
         const Line line1 = Line::Through(sp1, d1);
-        point = {sp2.X, Narrow(line1.YAt(sp2.X))};
+        point = {sp2.X, NarrowToFloat(line1.YAt(sp2.X))};
         return true;
     }
     const Line line1 = Line::Through(sp1, d1);
@@ -291,17 +283,17 @@ bool Calc::GetCrossPoint(PointF sp1, PointF ep1, PointF sp2, PointF ep2, PointF&
         return false;
     }
     const float x =
-        Narrow((static_cast<double>(line2.b) - line1.b) / (static_cast<double>(line1.k) - line2.k));
-    point = {x, Narrow(line1.YAt(x))};
+        NarrowToFloat((static_cast<double>(line2.b) - line1.b) / (static_cast<double>(line1.k) - line2.k));
+    point = {x, NarrowToFloat(line1.YAt(x))};
     return true;
 }
 
 PointF Calc::GetNearPoint(PointF sp, PointF ep, PointF p) {
-    return Narrow(Distance(ep, p)) < Narrow(Distance(sp, p)) ? ep : sp;
+    return NarrowToFloat(Distance(ep, p)) < NarrowToFloat(Distance(sp, p)) ? ep : sp;
 }
 
 PointF Calc::GetFarPoint(PointF sp, PointF ep, PointF p) {
-    return Narrow(Distance(ep, p)) > Narrow(Distance(sp, p)) ? ep : sp;
+    return NarrowToFloat(Distance(ep, p)) > NarrowToFloat(Distance(sp, p)) ? ep : sp;
 }
 
 System::Drawing::Point Calc::LParamToPoint(std::intptr_t lParam) {
@@ -540,7 +532,7 @@ bool Calc::GetClipRayLine(RectangleF range, PointF p, PointF v, PointF& sp, Poin
     const Line line = Line::Through(p, v);
     // The crossing with a vertical side, written to `out` when it lies on the side.
     const auto sideCrossing = [&](float x, PointF& out) {
-        const float y = Narrow(line.YAt(x));
+        const float y = NarrowToFloat(line.YAt(x));
         if (!InRange(y, r.y0, r.y1)) {
             return false;
         }
@@ -549,7 +541,7 @@ bool Calc::GetClipRayLine(RectangleF range, PointF p, PointF v, PointF& sp, Poin
     };
     // The crossing with a horizontal edge, written to `out` when it lies on the edge.
     const auto edgeCrossing = [&](float y, PointF& out) {
-        const float x = Narrow(line.XAt(y));
+        const float x = NarrowToFloat(line.XAt(y));
         if (!InRange(x, r.x0, r.x1)) {
             return false;
         }

@@ -1,4 +1,5 @@
 #include "ostrel/math/vector/Matrix.h"
+#include "ostrel/math/core/detail/FloatNarrowing.h"
 
 #include "ostrel/math/core/Angle.h"
 #include "ostrel/math/core/Calc.h"
@@ -132,7 +133,7 @@ PointF Matrix::MultiplyTo(PointF p) const {
     std::array<float, 9> single{};
     const std::array<double, 9> elements = GetValueArray();
     for (std::size_t i = 0; i < single.size(); ++i) {
-        single[i] = static_cast<float>(elements[i]);
+        single[i] = detail::NarrowToFloat(elements[i]);
     }
     const double x = p.X;
     const double y = p.Y;
@@ -141,7 +142,7 @@ PointF Matrix::MultiplyTo(PointF p) const {
         const double sum = static_cast<double>(single[first]) * x +
                            static_cast<double>(single[first + 1]) * y +
                            static_cast<double>(single[first + 2]) * z;
-        return static_cast<float>(sum);
+        return detail::NarrowToFloat(sum);
     };
     return {row(0), row(3), row(6)};
 }

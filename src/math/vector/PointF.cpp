@@ -1,4 +1,5 @@
 #include "ostrel/math/vector/PointF.h"
+#include "ostrel/math/core/detail/FloatNarrowing.h"
 
 #include "CoordinateText.h"
 
@@ -88,7 +89,7 @@ bool CrossInPlan(PointF s1, PointF e1, PointF s2, PointF e2, double tolerance, P
         return false;
     }
     const double z = Wide(s1.Z) + (Wide(e1.Z) - Wide(s1.Z)) * t;
-    crossPoint = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+    crossPoint = {detail::NarrowToFloat(x), detail::NarrowToFloat(y), detail::NarrowToFloat(z)};
     return true;
 }
 
@@ -129,12 +130,12 @@ PointF& PointF::operator*=(const Matrix& mat) {
 }
 
 float PointF::Dot(PointF v1, PointF v2) {
-    return static_cast<float>(WideDot(v1, v2));
+    return detail::NarrowToFloat(WideDot(v1, v2));
 }
 
 PointF PointF::Cross(PointF xv, PointF yv) {
     const Point c = Point::Cross(xv, yv);
-    return {static_cast<float>(c.X), static_cast<float>(c.Y), static_cast<float>(c.Z)};
+    return {detail::NarrowToFloat(c.X), detail::NarrowToFloat(c.Y), detail::NarrowToFloat(c.Z)};
 }
 
 PointF PointF::Lerp(PointF s, PointF e, float interpolater) {
@@ -207,19 +208,19 @@ bool PointF::IsNaN() const {
 }
 
 float PointF::Length() const {
-    return static_cast<float>(std::sqrt(WideLengthSq(*this)));
+    return detail::NarrowToFloat(std::sqrt(WideLengthSq(*this)));
 }
 
 float PointF::LengthXY() const {
-    return static_cast<float>(std::sqrt(WideLengthSqXY(*this)));
+    return detail::NarrowToFloat(std::sqrt(WideLengthSqXY(*this)));
 }
 
 float PointF::LengthSq() const {
-    return static_cast<float>(WideLengthSq(*this));
+    return detail::NarrowToFloat(WideLengthSq(*this));
 }
 
 float PointF::LengthSqXY() const {
-    return static_cast<float>(WideLengthSqXY(*this));
+    return detail::NarrowToFloat(WideLengthSqXY(*this));
 }
 
 float PointF::Distance(PointF p) const {
@@ -240,11 +241,11 @@ float PointF::Distance(PointF s, PointF e) const {
     // the difference is then taken as 0 rather than giving a NaN root.
     const double along = Wide(Dot(d, w));
     const double across = Wide(w.LengthSq()) - along * along;
-    return static_cast<float>(std::sqrt(across < 0.0 ? 0.0 : across));
+    return detail::NarrowToFloat(std::sqrt(across < 0.0 ? 0.0 : across));
 }
 
 float PointF::AngleXY() const {
-    return static_cast<float>(Angle::ToDegree(std::atan2(Wide(Y), Wide(X))));
+    return detail::NarrowToFloat(Angle::ToDegree(std::atan2(Wide(Y), Wide(X))));
 }
 
 PointF PointF::UnitVector() const {

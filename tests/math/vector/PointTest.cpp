@@ -374,3 +374,18 @@ TEST(PointText, ToStringReadsBack) {
 
 } // namespace
 } // namespace Ostrel::Math
+
+namespace Ostrel::Math {
+namespace {
+
+TEST(PointConversion, NarrowingToTheDrawingPointSaturates) {
+    const System::Drawing::PointF far = Point(1e300, -1e300, 0);
+    EXPECT_EQ(far.X, std::numeric_limits<float>::infinity());
+    EXPECT_EQ(far.Y, -std::numeric_limits<float>::infinity());
+    const System::Drawing::PointF near = Point(1.5, 3.4028234e38, 0);
+    EXPECT_EQ(near.X, 1.5f);
+    EXPECT_EQ(near.Y, std::numeric_limits<float>::max());
+}
+
+} // namespace
+} // namespace Ostrel::Math

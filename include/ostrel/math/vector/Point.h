@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ostrel/math/core/HashCode.h"
+#include "ostrel/math/core/detail/FloatNarrowing.h"
 #include "ostrel/math/vector/PointIndex.h"
 #include "ostrel/platform/drawing/PointF.h"
 
@@ -47,7 +48,7 @@ struct Point {
 
     /// (X, Y) narrowed to float; Z dropped (an implicit conversion).
     constexpr operator System::Drawing::PointF() const { // NOLINT(google-explicit-constructor)
-        return {static_cast<float>(X), static_cast<float>(Y)};
+        return {detail::NarrowToFloat(X), detail::NarrowToFloat(Y)};
     }
     /// The plan point (X, Y); include "ostrel/math/vector/Point2D.h" to use it.
     [[nodiscard]] Point2D ToPoint2D() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ostrel/math/core/detail/FloatNarrowing.h"
 #include "ostrel/math/vector/Point.h"
 #include "ostrel/platform/drawing/PointF.h"
 
@@ -32,7 +33,7 @@ struct Point2D {
 
     /// (X, Y) narrowed to float (an implicit conversion).
     constexpr operator System::Drawing::PointF() const { // NOLINT(google-explicit-constructor)
-        return {static_cast<float>(X), static_cast<float>(Y)};
+        return {detail::NarrowToFloat(X), detail::NarrowToFloat(Y)};
     }
     /// (X, Y, 0) (an implicit conversion).
     constexpr operator Point() const { return {X, Y, 0.0}; } // NOLINT(google-explicit-constructor)

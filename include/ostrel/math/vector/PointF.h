@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ostrel/math/core/detail/FloatNarrowing.h"
 #include "ostrel/math/vector/Point.h"
 #include "ostrel/platform/drawing/PointF.h"
 #include "ostrel/platform/drawing/RectangleF.h"
@@ -30,7 +31,8 @@ struct PointF {
     constexpr PointF(float x, float y, float z) : X(x), Y(y), Z(z) {}
     /// `point` narrowed to float (an implicit conversion).
     constexpr PointF(Point point) // NOLINT(google-explicit-constructor)
-        : X(static_cast<float>(point.X)), Y(static_cast<float>(point.Y)), Z(static_cast<float>(point.Z)) {}
+        : X(detail::NarrowToFloat(point.X)), Y(detail::NarrowToFloat(point.Y)),
+          Z(detail::NarrowToFloat(point.Z)) {}
     /// The platform point with Z = 0 (an implicit conversion).
     constexpr PointF(System::Drawing::PointF point) // NOLINT(google-explicit-constructor)
         : X(point.X), Y(point.Y), Z(0.0f) {}
