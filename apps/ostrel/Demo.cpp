@@ -17,7 +17,9 @@ namespace {
 using Math::Matrix;
 using Math::Point;
 
-std::string Utf8(const std::u16string& text) { return System::Text::Utf16ToUtf8(text); }
+std::string Utf8(const std::u16string& text) {
+    return System::Text::Utf16ToUtf8(text);
+}
 
 } // namespace
 
@@ -41,7 +43,8 @@ int RunDemo(std::ostream& out) {
     for (std::size_t i = 0; i < run.size(); ++i) {
         Point local = toPipe.MultiplyTo(run[i] - run[0]);
         local.Round(3);
-        out << "  P" << i << "   " << Utf8(run[i].ToRoundString(1)) << "   " << Utf8(local.ToRoundString(3)) << '\n';
+        out << "  P" << i << "   " << Utf8(run[i].ToRoundString(1)) << "   " << Utf8(local.ToRoundString(3))
+            << '\n';
     }
 
     out << "\nleg  length (mm)  fall (deg)  turn to next (deg)\n";
@@ -50,7 +53,8 @@ int RunDemo(std::ostream& out) {
         const double fall = leg.Elevation() - 90.0;
         const double turn = i + 2 < run.size() ? Point::Angle(leg, run[i + 2] - run[i + 1]) : 0.0;
         out << "  " << i + 1 << "  "
-            << Utf8(System::String::Format(u"{0,11:f1}  {1,10:f3}  {2,18:f3}", leg.Length(), fall, turn)) << '\n';
+            << Utf8(System::String::Format(u"{0,11:f1}  {1,10:f3}  {2,18:f3}", leg.Length(), fall, turn))
+            << '\n';
     }
 
     // Division of the 90° bend at the riser (centre-line radius 1.5 D for a

@@ -1,9 +1,11 @@
 #include "Demo.h"
+#include "TextCommands.h"
 
 #include <CLI/CLI.hpp>
 
 #include <exception>
 #include <iostream>
+#include <string>
 
 int main(int argc, char** argv) {
     CLI::App app{"ostrel: geometry and text utilities for building-services CAD"};
@@ -11,6 +13,30 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
 
     CLI::App* demo = app.add_subcommand("demo", "Show the library's main job on built-in data");
+
+    std::string expression;
+    CLI::App* calc =
+        app.add_subcommand("calc", "Evaluate an arithmetic expression (+ - * /, MAX(a|b), MIN, SQR)");
+    calc->add_option("EXPR", expression, "The expression")->required();
+
+    std::string direction;
+    std::string label;
+    int count = 1;
+    CLI::App* labels = app.add_subcommand("label", "Count a label such as A1, 007 or ③ up or down");
+    labels->add_option("DIRECTION", direction, "next, prev, or odometer (wrapping: AZ -> BA)")
+        ->required()
+        ->check(CLI::IsMember({"next", "prev", "odometer"}));
+    labels->add_option("TEXT", label, "The label (UTF-8)")->required();
+    labels->add_option("--count", count, "How many labels to print")->check(CLI::Range(1, 100000));
+
+    bool natural = false;
+    CLI::App* sort = app.add_subcommand("sort", "Sort the lines of standard input (UTF-8)");
+    sort->add_flag("--natural", natural, "Number-aware order (A2 before A10); the only order offered")
+        ->required();
+
+    std::string dateText;
+    CLI::App* date = app.add_subcommand("date", "Read a date, Japanese era years allowed (H31/4/30)");
+    date->add_option("TEXT", dateText, "The date text (UTF-8)")->required();
 
     try {
         app.parse(argc, argv);
@@ -22,6 +48,18 @@ int main(int argc, char** argv) {
     try {
         if (demo->parsed()) {
             return Ostrel::App::RunDemo(std::cout);
+        }
+        if (calc->parsed()) {
+            return Ostrel::App::RunCalc(expression, std::cout, std::cerr);
+        }
+        if (labels->parsed()) {
+            return Ostrel::App::RunLabel(direction, label, count, std::cout, std::cerr);
+        }
+        if (sort->parsed()) {
+            return Ostrel::App::RunSort(std::cin, std::cout);
+        }
+        if (date->parsed()) {
+            return Ostrel::App::RunDate(dateText, std::cout, std::cerr);
         }
     } catch (const std::exception& e) {
         std::cerr << "ostrel: " << e.what() << '\n';

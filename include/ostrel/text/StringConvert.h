@@ -1,0 +1,7 @@
+#pragma once
+
+/// The text utilities of the library, one namespace of free functions and
+/// constants declared by topic.
+#include "ostrel/text/StringConvertCharacters.h"
+#include "ostrel/text/StringConvertEnum.h"
+#include "ostrel/text/StringConvertValues.h"
