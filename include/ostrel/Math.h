@@ -2,6 +2,8 @@
 
 /// Everything public in Ostrel.Math.
 
+#include "ostrel/math/collection/PointArray.h"
+#include "ostrel/math/collection/PointComparer.h"
 #include "ostrel/math/core/Angle.h"
 #include "ostrel/math/core/Calc.h"
 #include "ostrel/math/core/DivideSetting.h"
@@ -9,6 +11,7 @@
 #include "ostrel/math/core/HashCode.h"
 #include "ostrel/math/core/ScalarRange.h"
 #include "ostrel/math/core/ScalarRanges.h"
+#include "ostrel/math/curve/Line.h"
 #include "ostrel/math/vector/Matrix.h"
 #include "ostrel/math/vector/Plane.h"
 #include "ostrel/math/vector/Point.h"

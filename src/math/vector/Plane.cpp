@@ -1,5 +1,8 @@
 #include "ostrel/math/vector/Plane.h"
 
+#include "ostrel/math/collection/PointArray.h"
+#include "ostrel/math/curve/Line.h"
+
 #include "ostrel/math/core/Angle.h"
 #include "ostrel/math/core/Calc.h"
 #include "ostrel/math/vector/Matrix.h"
@@ -36,6 +39,40 @@ Math::Point Plane::Project(Math::Point planePoint, Math::Point planeNormal, Math
 
 Math::Point Plane::Project(Math::Point point, Math::Point vector) const {
     return Project(Point, Normal, point, vector);
+}
+
+PointArray Plane::Project(Math::Point planePoint, Math::Point planeNormal, const PointArray& points) {
+    PointArray projected(points.Count());
+    for (const Math::Point p : points) {
+        projected.Add(Project(planePoint, planeNormal, p));
+    }
+    return projected;
+}
+
+PointArray Plane::Project(const PointArray& points) const {
+    return Project(Point, Normal, points);
+}
+
+PointArray Plane::Project(Math::Point planePoint, Math::Point planeNormal, const PointArray& points,
+                          Math::Point vector) {
+    PointArray projected(points.Count());
+    for (const Math::Point p : points) {
+        projected.Add(Project(planePoint, planeNormal, p, vector));
+    }
+    return projected;
+}
+
+PointArray Plane::Project(const PointArray& points, Math::Point vector) const {
+    return Project(Point, Normal, points, vector);
+}
+
+Line Plane::Project(Math::Point planePoint, Math::Point planeNormal, Line line, Math::Point vector) {
+    return {Project(planePoint, planeNormal, line.S, vector),
+            Project(planePoint, planeNormal, line.E, vector)};
+}
+
+Line Plane::Project(Line line, Math::Point vector) const {
+    return Project(Point, Normal, line, vector);
 }
 
 double Plane::GetAngle(Math::Point planePoint, Math::Point planeNormal, Math::Point planeVector,

@@ -1,4 +1,6 @@
 #include "ostrel/math/vector/Plane.h"
+#include "ostrel/math/collection/PointArray.h"
+#include "ostrel/math/curve/Line.h"
 #include "ostrel/math/vector/Matrix.h"
 #include "ostrel/math/vector/Point.h"
 #include "ostrel/math/vector/PointF.h"
@@ -25,6 +27,24 @@ TEST(PlaneProject, PerpendicularFoot) {
     ExpectPointNear(Ground.Project({1, 2, -3}), {1, 2, 0});
     // On the tilted plane z = y + 2: (0, 0, 0) drops onto (0, −1, 1).
     ExpectPointNear(Tilted.Project({0, 0, 0}), {0, -1, 1});
+}
+
+TEST(PlaneProject, ListsAndSegmentsProjectEachPointInOrder) {
+    const PointArray points{{1, 2, 3}, {-4, 0, 7}, {0, 0, 0}};
+    const PointArray feet = Tilted.Project(points);
+    const PointArray along = Plane::Project({0, 0, 0}, {0, 0, 1}, points, Point(1, 0, 1));
+    ASSERT_EQ(feet.Count(), 3);
+    ASSERT_EQ(along.Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        ExpectPointNear(feet[i], Tilted.Project(points[i]));
+        ExpectPointNear(along[i], Ground.Project(points[i], Point(1, 0, 1)));
+    }
+    ExpectPointNear(along[0], {-2, 2, 0});
+    EXPECT_EQ(Ground.Project(PointArray()).Count(), 0);
+
+    const Line line = Ground.Project(Line({0, 0, 5}, {10, 0, 5}), Point(0, 1, 1));
+    ExpectPointNear(line.S, {0, -5, 0});
+    ExpectPointNear(line.E, {10, -5, 0});
 }
 
 TEST(PlaneProject, AlongADirection) {

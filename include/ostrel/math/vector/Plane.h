@@ -8,6 +8,8 @@
 namespace Ostrel::Math {
 
 class Matrix;
+class PointArray;
+struct Line;
 
 /// An infinite plane: a point on it and its normal.
 ///
@@ -37,6 +39,21 @@ struct Plane {
                                              Math::Point point, Math::Point vector);
     /// Where the line through `point` along `vector` meets this plane.
     [[nodiscard]] Math::Point Project(Math::Point point, Math::Point vector) const;
+    /// A new list of the perpendicular feet of `points`, in order (include PointArray.h to call).
+    [[nodiscard]] static PointArray Project(Math::Point planePoint, Math::Point planeNormal,
+                                            const PointArray& points);
+    /// A new list of the perpendicular feet of `points` on this plane.
+    [[nodiscard]] PointArray Project(const PointArray& points) const;
+    /// A new list of `points` each projected along `vector`.
+    [[nodiscard]] static PointArray Project(Math::Point planePoint, Math::Point planeNormal,
+                                            const PointArray& points, Math::Point vector);
+    /// A new list of `points` each projected along `vector` onto this plane.
+    [[nodiscard]] PointArray Project(const PointArray& points, Math::Point vector) const;
+    /// The segment whose ends are `line`'s ends projected along `vector` (include Line.h to call).
+    [[nodiscard]] static Line Project(Math::Point planePoint, Math::Point planeNormal, Line line,
+                                      Math::Point vector);
+    /// The segment whose ends are `line`'s ends projected along `vector` onto this plane.
+    [[nodiscard]] Line Project(Line line, Math::Point vector) const;
 
     // Measures.
 

@@ -1,0 +1,278 @@
+#pragma once
+
+#include "ostrel/math/vector/Point.h"
+#include "ostrel/math/vector/SpatialResult.h"
+#include "ostrel/platform/drawing/PointF.h"
+#include "ostrel/platform/drawing/RectangleF.h"
+
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+namespace Ostrel::Math {
+
+class Matrix;
+struct Line;
+
+/// The library's list of 3D points: polylines, polygon outlines and control
+/// points. Members whose names end in XY look at X and Y only and carry Z along.
+///
+/// A value type: a copy is a deep copy (`Clone()` also makes one), a move is
+/// cheap. Order matters and duplicates are allowed. No closed flag is stored;
+/// a closed outline does not repeat its first point, and the members that need
+/// to know take `loop`, `close` or `closed`. Near tests are strict, absolute and
+/// per component, 0.001 unless a tolerance is given. An index outside the list
+/// raises `System::ArgumentOutOfRangeException`. Not synchronised: one thread at
+/// a time.
+class PointArray {
+public:
+    using iterator = std::vector<Point>::iterator;             ///< Iterator over the points.
+    using const_iterator = std::vector<Point>::const_iterator; ///< Read-only iterator.
+
+    // Construction and access.
+
+    /// An empty list.
+    PointArray() = default;
+    /// An empty list with room for `capacity` points (a negative capacity raises).
+    explicit PointArray(int capacity);
+    /// The given points in order.
+    explicit PointArray(std::span<const Point> initPoints);
+    /// The given points in order.
+    PointArray(std::initializer_list<Point> initPoints);
+
+    /// A copy of this list (its capacity is its count).
+    [[nodiscard]] PointArray Clone() const;
+    /// Replaces the contents by those of `source`.
+    void Copy(const PointArray& source);
+
+    /// The number of points.
+    [[nodiscard]] int Count() const;
+    /// The number of points the list holds without reallocating.
+    [[nodiscard]] int Capacity() const;
+    /// Reserves room for `value` points; below `Count()` raises (as the growable list does).
+    void SetCapacity(int value);
+    /// The point at `index`.
+    [[nodiscard]] Point& operator[](int index);
+    /// The point at `index`.
+    [[nodiscard]] const Point& operator[](int index) const;
+
+    /// The average of all points; `Point::Empty` when empty.
+    [[nodiscard]] Point CenterPoint() const;
+    /// The last point; `Point::Empty` when empty.
+    [[nodiscard]] Point LastPoint() const;
+    /// Replaces the last point; on an empty list appends `value`.
+    void SetLastPoint(Point value);
+
+    /// Iterator to the first point.
+    [[nodiscard]] iterator begin() { return points.begin(); }
+    /// Iterator past the last point.
+    [[nodiscard]] iterator end() { return points.end(); }
+    /// Iterator to the first point.
+    [[nodiscard]] const_iterator begin() const { return points.begin(); }
+    /// Iterator past the last point.
+    [[nodiscard]] const_iterator end() const { return points.end(); }
+
+    // Adding and removing.
+
+    /// Appends `p`.
+    void Add(Point p);
+    /// Appends the points of `ar` in order.
+    void Add(std::span<const Point> ar);
+    /// Appends the points of `ar` in order (`ar` may be this list).
+    void Add(const PointArray& ar);
+    /// Inserts `p` before the first point whose X is at least `p.X`; appends when there is none.
+    void AddXSort(Point p);
+    /// Inserts `p` before the first point whose Y is at least `p.Y`; appends when there is none.
+    void AddYSort(Point p);
+    /// Inserts `p` before the first point whose Z is at least `p.Z`; appends when there is none.
+    void AddZSort(Point p);
+    /// Inserts `p` before `index` (`index` = `Count()` appends).
+    void Insert(int index, Point p);
+    /// Inserts the points of `ar` before `index`, keeping their order.
+    void Insert(int index, std::span<const Point> ar);
+    /// Inserts the points of `ar` before `index`, keeping their order (`ar` may be this list).
+    void Insert(int index, const PointArray& ar);
+    /// Removes every point.
+    void Clear();
+    /// Releases unused capacity.
+    void TrimExcess();
+    /// Removes the point at `index`.
+    void RemoveAt(int index);
+    /// Removes `count` points from `index` on.
+    void RemoveRange(int index, int count);
+
+    // Conversion.
+
+    /// A copy of the points.
+    [[nodiscard]] std::vector<Point> ToArray() const;
+    /// X and Y of each point narrowed to single precision.
+    [[nodiscard]] std::vector<System::Drawing::PointF> ToArray2D() const;
+    /// The segments between consecutive points, with `close` and at least 3 points also
+    /// the closing one; empty below 2 points. Include "ostrel/math/curve/Line.h" to use it.
+    [[nodiscard]] std::vector<Line> ToLines(bool close) const;
+
+    // Transformations.
+
+    /// A new list in reverse order.
+    [[nodiscard]] PointArray GetReverse() const;
+    /// Reverses the order in place.
+    void Reverse();
+    /// Negates the chosen coordinates of every point.
+    void Reverse(bool x, bool y, bool z);
+    /// Adds `vector` to every point.
+    void Move(Point vector);
+    /// Adds `p` to every point.
+    PointArray& operator+=(Point p);
+    /// A copy moved by `p`.
+    friend PointArray operator+(const PointArray& ary, Point p);
+    /// A copy moved by −`p`.
+    friend PointArray operator-(const PointArray& ary, Point p);
+    /// Replaces every point p by `p * mat`.
+    void Rotate(const Matrix& mat);
+    /// Replaces every point p by `p * mat`.
+    PointArray& operator*=(const Matrix& mat);
+    /// Multiplies every point by `scale`.
+    void Scale(double scale);
+    /// Multiplies every point by `s`.
+    PointArray& operator*=(double s);
+    /// Multiplies each coordinate of every point by its factor.
+    void Scale(double xscale, double yscale, double zscale);
+    /// Sets Z of every point to 0.
+    void ZClear();
+    /// Sets Z of every point to `z`.
+    void ZClear(double z);
+    /// A copy with every Z set to `z`.
+    [[nodiscard]] PointArray GetZClear(double z) const;
+    /// Sorts ascending along `vector` (`PointComparer`); equal positions keep no defined order
+    /// and points at a NaN position go last.
+    void Sort(Point vector);
+
+    /// Whether both lists hold exactly equal points in the same order.
+    friend bool operator==(const PointArray&, const PointArray&) = default;
+
+    // Comparison, search and queries.
+
+    /// Whether the counts match and every point equals `source`'s exactly, index by index.
+    [[nodiscard]] bool IsEqual(const PointArray& source) const;
+    /// Whether the counts match and every point is near `source`'s, index by index.
+    [[nodiscard]] bool IsNear(const PointArray& source, double epsilon = 0.001) const;
+    /// Whether some point is near `point` (3D).
+    [[nodiscard]] bool Contains(Point point) const;
+    /// Whether some point is near `point` in X and Y.
+    [[nodiscard]] bool ContainsXY(Point point) const;
+    /// The index of the first point near `point` (3D); −1 if none.
+    [[nodiscard]] int IndexOf(Point point) const;
+    /// The index of the point nearest to `point` (the first on ties); −1 when empty.
+    [[nodiscard]] int NearPointIndex(Point point) const;
+    /// Whether `point` lies on the polyline (with `closed`, also on the closing segment).
+    [[nodiscard]] bool IsOnLine(Point point, bool closed) const;
+    /// The points of `points`, in order, that lie on this polyline.
+    [[nodiscard]] PointArray GetOnLinePoint(const PointArray& points, bool closed) const;
+    /// The points, in order, that lie on the segment `s`–`e`.
+    [[nodiscard]] PointArray GetOnLinePoints(Point s, Point e) const;
+    /// The points projected onto the segment `s`–`e` as seen through `mat`, in the mapped
+    /// coordinates; only projections that fall on the segment are kept.
+    [[nodiscard]] PointArray GetOnLineXYPoints(Point s, Point e, const Matrix& mat) const;
+    /// As `GetOnLineXYPoints`, mapped back by the inverse of `mat`.
+    [[nodiscard]] PointArray GetOnLineXYProjectPoints(Point s, Point e, const Matrix& mat) const;
+    /// One point per line parallel to the unit `vector` (the last of each), in order.
+    [[nodiscard]] PointArray GetThinnedOutSameOnLine(Point vector) const;
+    /// The corners of the closed polyline sharper than `angle` degrees, from vertex 1 round to
+    /// vertex 0. Raises on an empty list.
+    [[nodiscard]] PointArray GetEdgePoint(double angle) const;
+    /// The unit direction of the longest segment; `Point::XVector` below 2 points.
+    [[nodiscard]] Point GetMaxLengthPointsVector(bool close = false) const;
+    /// The sum of all points; `Point::Empty` when empty.
+    [[nodiscard]] Point GetTotalPoint() const;
+    /// The sum of the 3D segment lengths of the open polyline.
+    [[nodiscard]] double GetTotalLength() const;
+    /// The point at 3D arc length `length` from the first point; `Point::Empty` when empty.
+    [[nodiscard]] Point GetLengthPoint(double length) const;
+    /// Σ|Δx| + Σ|Δy| over consecutive points of the open polyline.
+    [[nodiscard]] double GetRightAngleTotalLengthXY() const;
+    /// The plan distance between the first and the last point; 0 when empty.
+    [[nodiscard]] double GetShortestLengthXY() const;
+
+    // Clean-up, in place.
+
+    /// Removes each point near its predecessor (3D); with `loop` also a last point near the first.
+    void RemoveNearPoint(bool loop);
+    /// As `RemoveNearPoint(loop)`, appending the position of each removed point to
+    /// `indexList`; whether anything was removed.
+    bool RemoveNearPoint(bool loop, std::vector<int>& indexList);
+    /// Removes each point near its predecessor in X and Y; with `loop` also a last point near
+    /// the first.
+    void RemoveNearPointXY(bool loop, double epsilon = 0.001);
+    /// Removes middle points of straight runs and near duplicates; `epsilon` bounds how far
+    /// the dot product of the unit directions may be from 1 (0 asks for exactly 1).
+    void RemoveOnLinePoint(bool closed = false, double epsilon = 0.0);
+    /// Repeatedly removes points closer than `near` to the chord of their neighbours.
+    void RemoveCurvePoint(double near);
+    /// Removes every later point near an earlier one (3D), adjacent or not.
+    void RemoveSamePoint();
+    /// Removes every point near `p` (3D).
+    void RemovePoint(Point p);
+    /// Removes every point on the segment `s`–`e`.
+    void RemovePoint(Point s, Point e);
+    /// Removes every point q for which `q * mat` is near `p * mat` in X and Y.
+    void RemovePointXY(Point p, const Matrix& mat);
+    /// Removes the last point near `p` and every point after it; nothing when none is near.
+    void RemovePointTail(Point p);
+    /// Removes interior points near both neighbours, then interior points where the path
+    /// goes straight on (within 0.001 degrees).
+    void Simplification(double epsilon);
+    /// Rounds every point to `digits` decimals, removes points near their predecessor and,
+    /// with `edge`, a first point near the last.
+    void RoundAndUnionPoints(int digits, double epsilon, bool edge);
+
+    // Bounds, area, orientation, containment and offset.
+
+    /// The component-wise maximum; `Point::Empty` when empty.
+    [[nodiscard]] Point Maximum() const;
+    /// The component-wise minimum; `Point::Empty` when empty.
+    [[nodiscard]] Point Minimum() const;
+    /// The centre of the bounding box; `Point::Empty` when empty.
+    [[nodiscard]] Point Middle() const;
+    /// The plan bounding rectangle in single precision; `RectangleF::Empty` when empty.
+    [[nodiscard]] System::Drawing::RectangleF GetRangeOnXY() const;
+    /// The plan area of the closed polygon (shoelace), never negative; 0 below 3 points.
+    [[nodiscard]] double AreaXY() const;
+    /// Whether the closed polygon runs clockwise in plan (shoelace sign); false below 3 points.
+    [[nodiscard]] bool IsClockwiseXY() const;
+    /// Whether two non-adjacent edges of the closed polygon meet in plan.
+    [[nodiscard]] bool IsCrossAreaXY() const;
+    /// The relation of `p` to the closed polygon in plan: `OutSide` or `InSide` by the
+    /// non-zero rule, with `OnLine` on the boundary and `OnEdge` at a vertex (combined
+    /// bit-wise); `None` when empty.
+    [[nodiscard]] SpatialResult SpatialXY(Point p, double epsilon = 0.001) const;
+    /// The plan parallel offset by `offset` (outwards for a closed polygon of either
+    /// orientation, to the right for an open polyline); empty below 3 (closed) or 2 points.
+    [[nodiscard]] PointArray ExpendXY(bool closed, double offset) const;
+    /// `ExpendXY(true, offset)`.
+    [[nodiscard]] PointArray ExpendXY(double offset) const;
+    /// Whether all points lie in one plane (within 0.001). `lineOrPoint` tells whether they
+    /// lie on one line or point (then `normalVector` is not written); else `normalVector` is
+    /// the plane's unit normal.
+    [[nodiscard]] bool IsCoplanar(bool& lineOrPoint, Point& normalVector) const;
+    /// Whether all points lie in one plane (within 0.001).
+    [[nodiscard]] bool IsCoplanar() const;
+
+    // Joining outlines.
+
+    /// Merges `addArea` when it shares one edge with this outline, run the opposite way;
+    /// the position where its points went in, or −1.
+    int Join(const PointArray& addArea, double epsilon);
+    /// Merges `addArea` when it shares a chain of at least two vertices, reporting the edit.
+    bool Join(const PointArray& addArea, double epsilon, int& removeIndex, int& removeCount, int& insertIndex,
+              int& insertCount);
+    /// Appends or prepends the open `polyline` when one of its ends meets one of this list's.
+    bool JoinPolyline(const PointArray& polyline);
+
+private:
+    [[nodiscard]] std::size_t CheckedIndex(int index, std::size_t limit) const;
+
+    std::vector<Point> points;
+};
+
+} // namespace Ostrel::Math
