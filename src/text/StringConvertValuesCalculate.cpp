@@ -137,16 +137,26 @@ private:
         return CalculateProcDiv(start, end, level + 1);
     }
 
-    // The largest (or smallest) of the arguments separated by '|' at the
-    // function's own depth; the first wins ties. A '|' inside a nested group
-    // belongs to that group, so «MAX(1|MIN(2|3))» is 2.
+    // Whether the '(' at `open` starts a MAX, MIN or SQR call.
+    [[nodiscard]] bool OpensFunction(std::size_t open) const {
+        if (open < 3) {
+            return false;
+        }
+        const std::u16string_view name = text_.substr(open - 3, 3);
+        return name == u"MAX" || name == u"MIN" || name == u"SQR";
+    }
+
+    // The largest (or smallest) of the arguments separated by '|'; the first
+    // wins ties. A '|' inside a nested function call belongs to that call, so
+    // «MAX(1|MIN(2|3))» is 2; a '|' inside a plain group still separates, as it
+    // always has («MAX((1|2)|3)» is 3).
     double Extreme(std::size_t start, std::size_t end, int level, bool isMax) {
         bool first = true;
         double best = 0.0;
         std::size_t argument = start;
         std::size_t i = start;
         while (!failed_) {
-            if (i < end && text_[i] == u'(') {
+            if (i < end && text_[i] == u'(' && OpensFunction(i)) {
                 const std::size_t close = CloseOf(i);
                 i = (close == None || close >= end) ? end : close + 1;
                 continue;

@@ -59,12 +59,14 @@ TEST(StringConvertValuesCalculate, Functions) {
         {u"MAX(-1|-2)", -1, false},
         {u"MIN(|5)", 0, false}, // an empty argument is 0
         {u"SQR(-1)", 0, false}, // NaN becomes 0
-        // Arguments split at the function's own '|' only.
+        // A '|' inside a nested function call belongs to that call.
         {u"MAX(1|MIN(2|3))", 2, false},
         {u"MIN(MAX(1|9)|5)", 5, false},
         {u"MAX(MIN(4|8)|MIN(3|7)|1)", 4, false},
-        // A '|' in a plain inner group is not the function's: «(1|2)» reads as 12.
-        {u"MAX((1|2)|3)", 12, false},
+        // Without nested calls every '|' separates, as it always has: the
+        // pieces «(1» and «2)» read as 1 and 2.
+        {u"MAX((1|2)|3)", 3, false},
+        {u"MAX((5|2))", 5, false},
     };
     for (const Case& c : cases) {
         Check(c);
