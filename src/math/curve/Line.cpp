@@ -3,6 +3,7 @@
 #include "ostrel/math/core/Calc.h"
 #include "ostrel/math/core/detail/FloatNarrowing.h"
 #include "ostrel/math/vector/Matrix.h"
+#include "ostrel/math/vector/detail/PlanOf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +16,7 @@ constexpr double DefaultEpsilon = Calc::Epsilon;
 
 using detail::NarrowToFloat;
 
-Point PlanOf(Point p) {
-    return {p.X, p.Y, 0.0};
-}
+using detail::PlanOf;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "ostrel/math/core/Calc.h"
 #include "ostrel/math/curve/Line.h"
 #include "ostrel/math/vector/Matrix.h"
+#include "ostrel/math/vector/detail/PlanOf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +16,7 @@ constexpr double DefaultEpsilon = Calc::Epsilon;
 // 1e-154) has lost its direction to underflow and counts as a point.
 constexpr double SmallestSquare = std::numeric_limits<double>::min();
 
-Point PlanOf(Point p) {
-    return {p.X, p.Y, 0.0};
-}
+using detail::PlanOf;
 
 // `Calc::IsNearZero`, written here so that the on-line tests inline it: an
 // `epsilon` of 0 asks for an exact zero.

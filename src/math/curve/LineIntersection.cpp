@@ -1,5 +1,6 @@
 #include "ostrel/math/core/Calc.h"
 #include "ostrel/math/curve/Line.h"
+#include "ostrel/math/vector/detail/PlanOf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -171,8 +172,7 @@ void ClipAxis(double origin, double delta, double lo, double hi, Side loSide, Si
 // coordinate exactly with the other coordinate kept inside `range`, the covered part.
 Point ClipPoint(Point s, Point e, const ClipEnd& end, const Bounds& range) {
     if (end.side == Side::None) {
-        const Point p = end.t <= 0.0 ? s : e;
-        return {p.X, p.Y, 0.0};
+        return detail::PlanOf(end.t <= 0.0 ? s : e);
     }
     Point p{s.X + (e.X - s.X) * end.t, s.Y + (e.Y - s.Y) * end.t, 0.0};
     p.X = std::clamp(p.X, range.left, range.right);

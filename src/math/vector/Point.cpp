@@ -4,6 +4,7 @@
 #include "ostrel/math/core/Calc.h"
 #include "ostrel/math/vector/Matrix.h"
 #include "ostrel/math/vector/Point2D.h"
+#include "ostrel/math/vector/detail/PlanOf.h"
 #include "ostrel/platform/Exceptions.h"
 #include "ostrel/platform/NumberParse.h"
 #include "ostrel/platform/NumberText.h"
@@ -74,9 +75,7 @@ std::int32_t CellIndex(double value, double pitch) {
     return index;
 }
 
-Point PlanOf(Point p) {
-    return {p.X, p.Y, 0.0};
-}
+using detail::PlanOf;
 
 } // namespace
 

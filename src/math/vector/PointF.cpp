@@ -142,12 +142,13 @@ PointF PointF::Lerp(PointF s, PointF e, float interpolater) {
     return s + (e - s) * interpolater;
 }
 
+// Widening to double is exact, so the extremes are those of the floats.
 Point PointF::Maximize(PointF p1, PointF p2) {
-    return {std::max(p1.X, p2.X), std::max(p1.Y, p2.Y), std::max(p1.Z, p2.Z)};
+    return Point::Maximize(p1, p2);
 }
 
 Point PointF::Minimize(PointF p1, PointF p2) {
-    return {std::min(p1.X, p2.X), std::min(p1.Y, p2.Y), std::min(p1.Z, p2.Z)};
+    return Point::Minimize(p1, p2);
 }
 
 // The extremes of two floats are floats, so narrowing back is exact.
