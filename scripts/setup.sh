@@ -61,7 +61,8 @@ case "$mode" in
     ;;
   demo)
     build_release
-    ./build/release/apps/ostrel/ostrel demo
+    # The drawing goes into the build tree, not the checkout.
+    ./build/release/apps/ostrel/ostrel demo --svg build/release/demo.svg
     ;;
   test)
     build_release

@@ -1,5 +1,8 @@
 #include "Demo.h"
 
+#include "DemoBend.h"
+#include "DivideSettings.h"
+
 #include "ostrel/math/core/Angle.h"
 #include "ostrel/math/core/Calc.h"
 #include "ostrel/math/core/DivideSetting.h"
@@ -23,7 +26,7 @@ std::string Utf8(const std::u16string& text) {
 
 } // namespace
 
-int RunDemo(std::ostream& out) {
+int RunDemo(const std::string& svgPath, std::ostream& out, std::ostream& err) {
     // A drain run under a slab: along the corridor, a 1:50 fall, then a bend
     // down the riser.
     const std::array<Point, 4> run{Point(1200.0, 800.0, 2650.0), Point(7200.0, 800.0, 2530.0),
@@ -59,16 +62,12 @@ int RunDemo(std::ostream& out) {
 
     // Division of the 90° bend at the riser (centre-line radius 1.5 D for a
     // 100 mm pipe) with the application's usual display setting.
-    Math::DivideSetting setting;
-    setting.Epsilon = 1.0;
-    setting.AnglePitchMaximum = 10.0;
-    setting.Maximum = 100;
-    setting.Minimum = 8;
+    const Math::DivideSetting& setting = FindDivideSetting("display")->Setting;
     const double bendRadius = 150.0;
     const double bendAngle = Point::Angle(run[2] - run[1], run[3] - run[2]);
     const int segments = Math::Calc::GetDivideCount(&setting, bendAngle, bendRadius);
     out << '\n'
-        << Utf8(System::String::Format(u"bend: {0:f1} deg at radius {1:f0} mm -> {2} segments "
+        << Utf8(System::String::Format(u"riser bend: {0:f1} deg at radius {1:f0} mm -> {2} segments "
                                        u"(sagitta <= {3:f1} mm, pitch <= {4:f0} deg)",
                                        bendAngle, bendRadius, segments, setting.Epsilon,
                                        setting.AnglePitchMaximum))
@@ -82,7 +81,8 @@ int RunDemo(std::ostream& out) {
     out << Utf8(System::String::Format(u"bend rotation as Z-X-Y turns: {0:f3}, {1:f3}, {2:f3} deg", angleZ,
                                        angleX, angleY))
         << '\n';
-    return 0;
+
+    return RunBendDemo(run[0], run[1], run[2], out, err, svgPath);
 }
 
 } // namespace Ostrel::App

@@ -1,3 +1,4 @@
+#include "CurveCommands.h"
 #include "Demo.h"
 #include "TextCommands.h"
 
@@ -12,7 +13,15 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", std::string("ostrel ") + OSTREL_VERSION);
     app.require_subcommand(1);
 
-    CLI::App* demo = app.add_subcommand("demo", "Show the library's main job on built-in data");
+    app.footer(Ostrel::App::DivideSettingsHelp());
+
+    std::string svgPath = "demo.svg";
+    CLI::App* demo = app.add_subcommand(
+        "demo", "Show the library's main job on built-in data: a drain run and its bend, drawn as SVG");
+    demo->add_option("--svg", svgPath, "Where to write the drawing (default demo.svg)")->type_name("FILE");
+
+    Ostrel::App::ArcDivideArguments arcDivide;
+    CLI::App* divide = Ostrel::App::AddArcCommands(app, arcDivide);
 
     std::string expression;
     CLI::App* calc =
@@ -47,7 +56,10 @@ int main(int argc, char** argv) {
 
     try {
         if (demo->parsed()) {
-            return Ostrel::App::RunDemo(std::cout);
+            return Ostrel::App::RunDemo(svgPath, std::cout, std::cerr);
+        }
+        if (divide->parsed()) {
+            return Ostrel::App::RunArcDivide(arcDivide, std::cout, std::cerr);
         }
         if (calc->parsed()) {
             return Ostrel::App::RunCalc(expression, std::cout, std::cerr);

@@ -11,6 +11,8 @@
 #include "ostrel/math/core/HashCode.h"
 #include "ostrel/math/core/ScalarRange.h"
 #include "ostrel/math/core/ScalarRanges.h"
+#include "ostrel/math/curve/Arc.h"
+#include "ostrel/math/curve/Circle.h"
 #include "ostrel/math/curve/Line.h"
 #include "ostrel/math/vector/Matrix.h"
 #include "ostrel/math/vector/Plane.h"
