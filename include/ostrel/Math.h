@@ -13,6 +13,8 @@
 #include "ostrel/math/core/ScalarRanges.h"
 #include "ostrel/math/curve/Arc.h"
 #include "ostrel/math/curve/Circle.h"
+#include "ostrel/math/curve/Ellipse.h"
+#include "ostrel/math/curve/EllipseArc.h"
 #include "ostrel/math/curve/Line.h"
 #include "ostrel/math/vector/Matrix.h"
 #include "ostrel/math/vector/Plane.h"

@@ -124,23 +124,8 @@ void Arc::SetAngle(Point sp, Point tp, Point ep) {
 }
 
 Point Arc::Project(Point point) const {
-    const double start = StartAngle;
-    const double end = StartAngle + SweepAngle;
-    double a = detail::OntoTurn(GetAngle(point), start, SweepAngle, Angle::Epsilon);
-    // On the arc's turn, an angle is either within the sweep or beyond its end; one only just before
-    // the start (within the tolerance) is the start.
-    if (SweepAngle < 0.0) {
-        if (a > start) {
-            a = start;
-        } else if (a < end) {
-            a = end;
-        }
-    } else if (a < start) {
-        a = start;
-    } else if (a > end) {
-        a = end;
-    }
-    return GetPointInCircumference(a);
+    return GetPointInCircumference(
+        detail::ClampOntoRange(GetAngle(point), StartAngle, SweepAngle, Angle::Epsilon));
 }
 
 Point Arc::Project(Point point, Point vector) const {

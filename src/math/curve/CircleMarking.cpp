@@ -1,9 +1,7 @@
 #include "CircleInternal.h"
-#include "ostrel/math/core/Angle.h"
 #include "ostrel/math/core/Calc.h"
 #include "ostrel/math/curve/Circle.h"
 #include "ostrel/math/vector/Matrix.h"
-#include "ostrel/math/vector/Plane.h"
 
 #include <cmath>
 #include <numbers>
@@ -11,7 +9,7 @@
 namespace Ostrel::Math {
 namespace {
 
-using Pieces = std::vector<std::pair<double, double>>;
+using detail::Pieces;
 
 // An upright circle is seen in plan as its horizontal diameter; the pieces left are the circle points
 // whose plan position lies beyond the deleted part of it.
@@ -21,49 +19,8 @@ std::optional<Pieces> UprightPieces(const Circle& circle, Line deleteLine) {
     if (!reference.IsSameBorderlineXY(deleteLine)) {
         return std::nullopt;
     }
-    const double t1 = reference.GetProjectInterpolaterXY(deleteLine.S);
-    const double t2 = reference.GetProjectInterpolaterXY(deleteLine.E);
-    if ((t1 <= -1.0 && t2 <= -1.0) || (t1 >= 1.0 && t2 >= 1.0)) {
-        return std::nullopt;
-    }
-    const double lo = std::min(t1, t2);
-    const double hi = std::max(t1, t2);
-    Pieces pieces;
-    if (hi < 1.0) {
-        const double alpha = Angle::ToDegree(std::acos(hi));
-        pieces.emplace_back(Angle::Revise360(a0 - alpha), 2.0 * alpha);
-    }
-    if (lo > -1.0) {
-        const double beta = Angle::ToDegree(std::acos(lo));
-        pieces.emplace_back(Angle::Revise360(beta + a0), (180.0 - beta) * 2.0);
-    }
-    return pieces;
-}
-
-// The angle of a deletion end seen from above, when it lies on the rim in plan.
-std::optional<double> RimAngle(const Circle& circle, Point end) {
-    const double a = circle.GetAngle(Plane::Project(circle.Center, circle.Normal, end, Point::ZVector));
-    if (!(circle.GetPointInCircumference(a) - end).IsNearXY()) {
-        return std::nullopt;
-    }
-    return a;
-}
-
-// A level circle is seen as a ring: the larger arc between the line's ends remains.
-std::optional<Pieces> LevelPieces(const Circle& circle, Line deleteLine) {
-    const std::optional<double> aS = RimAngle(circle, deleteLine.S);
-    if (!aS) {
-        return std::nullopt;
-    }
-    const std::optional<double> aE = RimAngle(circle, deleteLine.E);
-    if (!aE) {
-        return std::nullopt;
-    }
-    const double s = Angle::Revise360(*aS - *aE);
-    if (s < 180.0) {
-        return Pieces{{Angle::Revise360(*aS), 360.0 - s}};
-    }
-    return Pieces{{Angle::Revise360(*aE), s}};
+    return detail::DiameterPieces(reference.GetProjectInterpolaterXY(deleteLine.S),
+                                  reference.GetProjectInterpolaterXY(deleteLine.E), a0);
 }
 
 Line Chord(Point center, Point d) {
@@ -127,7 +84,7 @@ std::optional<Pieces> DeletionPieces(const Circle& circle, Line deleteLine) {
     if (Calc::IsNearZero(circle.Normal.Z)) {
         return UprightPieces(circle, deleteLine);
     }
-    return LevelPieces(circle, deleteLine);
+    return detail::LevelPieces(circle, deleteLine);
 }
 
 } // namespace detail

@@ -1,5 +1,7 @@
 #include "ostrel/math/vector/Plane.h"
 #include "ostrel/math/collection/PointArray.h"
+#include "ostrel/math/curve/Circle.h"
+#include "ostrel/math/curve/Ellipse.h"
 #include "ostrel/math/curve/Line.h"
 #include "ostrel/math/vector/Matrix.h"
 #include "ostrel/math/vector/Point.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace Ostrel::Math {
 namespace {
@@ -65,6 +68,85 @@ TEST(PlaneProject, AlongADirection) {
     }
     // Vertically onto the tilted plane z = y + 2.
     ExpectPointNear(Tilted.Project({5, 3, -1}, {0, 0, 1}), {5, 3, 5});
+}
+
+// The circle projection built with the plan perpendicular of the hinge as the diameter across it,
+// which lies in the circle's plane only for a circle facing up or down.
+Ellipse ProjectByPlanPerpendicular(const Plane& plane, const Circle& circle, Point vector) {
+    const Point k = Point::Cross(circle.Normal, plane.Normal).UnitVector();
+    const Point w = k.Vertical();
+    const Point p1 = plane.Project(circle.Center + w * circle.Radius, vector);
+    const Point p2 = plane.Project(circle.Center - w * circle.Radius, vector);
+    return {plane.Project(circle.Center, vector), plane.Normal,
+            Matrix::RotationV(k, Point::Angle(circle.Normal, plane.Normal)).MultiplyTo(w),
+            p1.Distance(p2) / 2.0, circle.Radius};
+}
+
+TEST(PlaneProjectCircle, LevelCircleOntoATiltedPlane) {
+    const Plane tilted60({0, 0, 0},
+                         Point(0, -std::sin(std::numbers::pi / 3), std::cos(std::numbers::pi / 3)));
+    const Circle unit({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 1);
+    const Ellipse e = Plane::Project(tilted60.Point, tilted60.Normal, unit, {0, 0, 1});
+    EXPECT_NEAR(e.XRadius, 2, 1e-12);
+    EXPECT_NEAR(e.YRadius, 1, 1e-12);
+    ExpectPointNear(e.Normal, tilted60.Normal, 0);
+    EXPECT_NEAR(Point::Dot(e.Vector, tilted60.Normal), 0, 1e-12);
+    const Ellipse instance = tilted60.Project(unit, {0, 0, 1});
+    EXPECT_EQ(instance.Vector, e.Vector);
+    EXPECT_EQ(instance.XRadius, e.XRadius);
+}
+
+TEST(PlaneProjectCircle, ParallelPlanesKeepTheCircleShape) {
+    const Circle circle({1, 2, 3}, {0, 0, 1}, Point(1, 1, 0).UnitVector(), 4);
+    for (const Point normal : {Point(0, 0, 1), Point(0, 0, -1)}) {
+        const Ellipse e = Plane::Project({0, 0, -5}, normal, circle, Point(1, 0, -1));
+        ExpectPointNear(e.Center, {9, 2, -5});
+        EXPECT_EQ(e.Normal, normal);
+        EXPECT_EQ(e.Vector, circle.Vector);
+        EXPECT_EQ(e.XRadius, 4);
+        EXPECT_EQ(e.YRadius, 4);
+    }
+}
+
+TEST(PlaneProjectCircle, CircleFacingUpOrDownMatchesThePlanPerpendicularExactly) {
+    const Circle up({1, 2, 3}, {0, 0, 1}, {1, 0, 0}, 5);
+    const Circle down({1, 2, 3}, {0, 0, -1}, {0, 1, 0}, 5);
+    for (const Circle& circle : {up, down}) {
+        for (const Plane& plane : {Tilted, Plane({4, 0, 0}, Point(1, 2, 3).UnitVector()),
+                                   Plane({0, 0, 0}, Point(-3, 1, -2).UnitVector())}) {
+            for (const Point vector : {Point(0, 0, 1), plane.Normal, Point(1, -1, 2)}) {
+                const Ellipse expected = ProjectByPlanPerpendicular(plane, circle, vector);
+                const Ellipse e = plane.Project(circle, vector);
+                EXPECT_EQ(e.Center, expected.Center);
+                EXPECT_EQ(e.Vector, expected.Vector);
+                EXPECT_EQ(e.XRadius, expected.XRadius);
+                EXPECT_EQ(e.YRadius, expected.YRadius);
+            }
+        }
+    }
+}
+
+TEST(PlaneProjectCircle, TiltedCircleBecomesTheEllipseOfItsProjectedPoints) {
+    const Circle circle({1, 2, 3}, Point(1, 1, 2).UnitVector(), Point(1, -1, 0).UnitVector(), 5);
+    // Directions across the hinge of the two planes project the circle onto an ellipse with these axes.
+    for (const Point vector : {Tilted.Normal, circle.Normal, (Tilted.Normal * 2 - circle.Normal)}) {
+        const Ellipse e = Tilted.Project(circle, vector);
+        EXPECT_NEAR(Point::Dot(e.Vector, Tilted.Normal), 0, 1e-12);
+        EXPECT_NEAR(e.Vector.Length(), 1, 1e-12);
+        // Each division point of the ellipse is the projection of a circle point, and the other way round.
+        for (const Point p : e.Divide(48)) {
+            const Point back = Plane::Project(circle.Center, circle.Normal, p, vector);
+            EXPECT_NEAR(back.Distance(circle.Center), circle.Radius, 1e-9);
+            EXPECT_NEAR(Tilted.GetDistance(p), 0, 1e-9);
+        }
+        for (const Point p : circle.Divide(48)) {
+            const Point projected = Tilted.Project(p, vector);
+            ExpectPointNear(e.Project(projected), projected, 1e-9);
+        }
+    }
+    // The plan perpendicular of the hinge leaves the circle's plane here: its axis is off the plane.
+    const Ellipse planPerpendicular = ProjectByPlanPerpendicular(Tilted, circle, Tilted.Normal);
+    EXPECT_GT(std::abs(Point::Dot(planPerpendicular.Vector, Tilted.Normal)), 0.1);
 }
 
 TEST(PlaneMeasure, AnglesAboutTheNormal) {

@@ -9,6 +9,8 @@ namespace Ostrel::Math {
 
 class Matrix;
 class PointArray;
+struct Circle;
+struct Ellipse;
 struct Line;
 
 /// An infinite plane: a point on it and its normal.
@@ -54,6 +56,14 @@ struct Plane {
                                       Math::Point vector);
     /// The segment whose ends are `line`'s ends projected along `vector` onto this plane.
     [[nodiscard]] Line Project(Line line, Math::Point vector) const;
+    /// The ellipse that `circle` becomes when projected along `vector` onto the plane: centre
+    /// projected, normal `planeNormal`, `YRadius` the circle's radius along the hinge of the two
+    /// planes, `XRadius` half the projected diameter across it (include Circle.h and Ellipse.h to call).
+    /// Exact for a direction across the hinge, such as either normal.
+    [[nodiscard]] static Ellipse Project(Math::Point planePoint, Math::Point planeNormal, Circle circle,
+                                         Math::Point vector);
+    /// The ellipse that `circle` becomes when projected along `vector` onto this plane.
+    [[nodiscard]] Ellipse Project(Circle circle, Math::Point vector) const;
 
     // Measures.
 
