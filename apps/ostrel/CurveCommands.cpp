@@ -1,25 +1,20 @@
 #include "CurveCommands.h"
 
 #include "DivideSettings.h"
+#include "NumberText.h"
 
 #include "ostrel/math/collection/PointArray.h"
-#include "ostrel/math/core/Calc.h"
 #include "ostrel/math/curve/Arc.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <charconv>
-#include <cmath>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <system_error>
-#include <type_traits>
 
 namespace Ostrel::App {
 namespace {
@@ -29,40 +24,10 @@ using Math::Point;
 
 static_assert(SegmentLimit <= Arc::MaximumDivideCount);
 
-// A whole text read as one number; no spaces, no locale, and no infinity or NaN.
-template <typename T>
-std::optional<T> Read(std::string_view text) {
-    T value{};
-    const char* const end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) {
-        return std::nullopt;
-    }
-    if constexpr (std::is_floating_point_v<T>) {
-        if (!std::isfinite(value)) {
-            return std::nullopt;
-        }
-    }
-    return value;
-}
-
-// Model coordinates and radii beyond this (mm) are refused: far beyond any building, and far from
-// overflowing the arithmetic on them.
-constexpr double Huge = 1e12;
-
 std::optional<Point> ReadPoint(std::string_view text) {
     std::array<double, 3> xyz{};
-    for (std::size_t i = 0; i < xyz.size(); ++i) {
-        const std::size_t comma = text.find(',');
-        if ((comma == std::string_view::npos) != (i + 1 == xyz.size())) {
-            return std::nullopt;
-        }
-        const std::optional<double> value = Read<double>(text.substr(0, comma));
-        if (!value || std::abs(*value) > Huge) {
-            return std::nullopt;
-        }
-        xyz[i] = *value;
-        text.remove_prefix(comma == std::string_view::npos ? text.size() : comma + 1);
+    if (!ReadCoordinates(text, xyz)) {
+        return std::nullopt;
     }
     return Point(xyz[0], xyz[1], xyz[2]);
 }
@@ -109,24 +74,9 @@ private:
     bool failed_ = false;
 };
 
-// -0 prints as 0; anything else unchanged.
-double Tidy(double value) {
-    return value + 0.0;
-}
-
 void PrintText(const Math::PointArray& points, std::ostream& out) {
-    std::array<char, 400> number{}; // room for any finite double with three decimals
     for (const Point& p : points) {
-        const char* separator = "";
-        for (const double value : {p.X, p.Y, p.Z}) {
-            const auto written =
-                std::to_chars(number.data(), number.data() + number.size(), Tidy(Math::Calc::Round(value, 3)),
-                              std::chars_format::fixed, 3);
-            out << separator
-                << std::string_view(number.data(), static_cast<std::size_t>(written.ptr - number.data()));
-            separator = ",";
-        }
-        out << '\n';
+        out << Fixed(p.X, 3) << ',' << Fixed(p.Y, 3) << ',' << Fixed(p.Z, 3) << '\n';
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Demo.h"
 
 #include "DemoBend.h"
+#include "DemoWall.h"
 #include "DivideSettings.h"
 
 #include "ostrel/math/core/Angle.h"
@@ -82,7 +83,8 @@ int RunDemo(const std::string& svgPath, std::ostream& out, std::ostream& err) {
                                        angleX, angleY))
         << '\n';
 
-    return RunBendDemo(run[0], run[1], run[2], out, err, svgPath);
+    const int code = RunBendDemo(run[0], run[1], run[2], out, err, svgPath);
+    return code != 0 ? code : RunWallDemo(out, err, WallDrawingPath(svgPath));
 }
 
 } // namespace Ostrel::App

@@ -5,8 +5,8 @@
 
 namespace Ostrel::App {
 
-/// Runs the built-in demonstration: writes its report to `out` and its drawing to the SVG file
-/// `svgPath`; returns the exit code.
+/// Runs the built-in demonstration: writes its report to `out`, the bend's drawing to the SVG file
+/// `svgPath` and the wall's beside it (`WallDrawingPath`); returns the exit code.
 int RunDemo(const std::string& svgPath, std::ostream& out, std::ostream& err);
 
 } // namespace Ostrel::App

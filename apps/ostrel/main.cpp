@@ -1,5 +1,6 @@
 #include "CurveCommands.h"
 #include "Demo.h"
+#include "PolygonCommands.h"
 #include "TextCommands.h"
 
 #include <CLI/CLI.hpp>
@@ -17,11 +18,18 @@ int main(int argc, char** argv) {
 
     std::string svgPath = "demo.svg";
     CLI::App* demo = app.add_subcommand(
-        "demo", "Show the library's main job on built-in data: a drain run and its bend, drawn as SVG");
-    demo->add_option("--svg", svgPath, "Where to write the drawing (default demo.svg)")->type_name("FILE");
+        "demo", "Show the library's main jobs on built-in data: a drain run and its bend, and a wall with "
+                "openings cut out and triangulated, drawn as SVG");
+    demo->add_option("--svg", svgPath,
+                     "Where to write the bend's drawing (default demo.svg); the wall's goes beside it, "
+                     "with -wall before the extension (demo-wall.svg)")
+        ->type_name("FILE");
 
     Ostrel::App::ArcDivideArguments arcDivide;
     CLI::App* divide = Ostrel::App::AddArcCommands(app, arcDivide);
+
+    Ostrel::App::PolygonArguments polygonArguments;
+    CLI::App* polygon = Ostrel::App::AddPolygonCommands(app, polygonArguments);
 
     std::string expression;
     CLI::App* calc =
@@ -60,6 +68,9 @@ int main(int argc, char** argv) {
         }
         if (divide->parsed()) {
             return Ostrel::App::RunArcDivide(arcDivide, std::cout, std::cerr);
+        }
+        if (polygon->parsed()) {
+            return Ostrel::App::RunPolygon(polygonArguments, std::cout, std::cerr);
         }
         if (calc->parsed()) {
             return Ostrel::App::RunCalc(expression, std::cout, std::cerr);

@@ -2,8 +2,13 @@
 
 /// Everything public in Ostrel.Math.
 
+#include "ostrel/math/collection/JointLine.h"
+#include "ostrel/math/collection/Point2DArray.h"
+#include "ostrel/math/collection/Point2DArrayArray.h"
 #include "ostrel/math/collection/PointArray.h"
 #include "ostrel/math/collection/PointComparer.h"
+#include "ostrel/math/collection/PointFArray.h"
+#include "ostrel/math/collection/PointRArray.h"
 #include "ostrel/math/core/Angle.h"
 #include "ostrel/math/core/Calc.h"
 #include "ostrel/math/core/DivideSetting.h"

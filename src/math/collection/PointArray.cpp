@@ -16,25 +16,6 @@
 #include <utility>
 
 namespace Ostrel::Math {
-namespace {
-
-int SizeToInt(std::size_t size) {
-    return static_cast<int>(std::min<std::size_t>(size, std::numeric_limits<int>::max()));
-}
-
-// Whether `ar` views points stored in `points` (inserting such a range into the
-// vector itself would read storage the insertion moves).
-bool Overlaps(const std::vector<Point>& points, std::span<const Point> ar) {
-    if (points.empty() || ar.empty()) {
-        return false;
-    }
-    const std::less<const Point*> before;
-    return !before(ar.data() + ar.size() - 1, points.data()) &&
-           before(ar.data(), points.data() + points.size());
-}
-
-} // namespace
-
 PointArray::PointArray(int capacity) {
     if (capacity < 0) {
         throw System::ArgumentOutOfRangeException("capacity");
@@ -59,33 +40,19 @@ void PointArray::Copy(const PointArray& source) {
 }
 
 std::size_t PointArray::CheckedIndex(int index, std::size_t limit) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= limit) {
-        throw System::ArgumentOutOfRangeException("index");
-    }
-    return static_cast<std::size_t>(index);
+    return detail::CheckedIndex(index, limit);
 }
 
 int PointArray::Count() const {
-    return SizeToInt(points.size());
+    return detail::SizeToInt(points.size());
 }
 
 int PointArray::Capacity() const {
-    return SizeToInt(points.capacity());
+    return detail::SizeToInt(points.capacity());
 }
 
 void PointArray::SetCapacity(int value) {
-    if (value < 0 || static_cast<std::size_t>(value) < points.size()) {
-        throw System::ArgumentOutOfRangeException("value");
-    }
-    const auto wanted = static_cast<std::size_t>(value);
-    if (wanted > points.capacity()) {
-        points.reserve(wanted);
-    } else if (wanted < points.capacity()) {
-        std::vector<Point> resized;
-        resized.reserve(wanted);
-        resized.insert(resized.end(), points.begin(), points.end());
-        points = std::move(resized);
-    }
+    detail::SetCapacity(points, value);
 }
 
 Point& PointArray::operator[](int index) {
@@ -120,12 +87,7 @@ void PointArray::Add(Point p) {
 }
 
 void PointArray::Add(std::span<const Point> ar) {
-    if (Overlaps(points, ar)) {
-        const std::vector<Point> copy(ar.begin(), ar.end());
-        points.insert(points.end(), copy.begin(), copy.end());
-        return;
-    }
-    points.insert(points.end(), ar.begin(), ar.end());
+    detail::InsertRange(points, points.size(), ar);
 }
 
 void PointArray::Add(const PointArray& ar) {
@@ -163,13 +125,7 @@ void PointArray::Insert(int index, Point p) {
 }
 
 void PointArray::Insert(int index, std::span<const Point> ar) {
-    const std::size_t at = CheckedIndex(index, points.size() + 1);
-    if (Overlaps(points, ar)) {
-        const std::vector<Point> copy(ar.begin(), ar.end());
-        points.insert(points.begin() + static_cast<std::ptrdiff_t>(at), copy.begin(), copy.end());
-        return;
-    }
-    points.insert(points.begin() + static_cast<std::ptrdiff_t>(at), ar.begin(), ar.end());
+    detail::InsertRange(points, CheckedIndex(index, points.size() + 1), ar);
 }
 
 void PointArray::Insert(int index, const PointArray& ar) {
@@ -190,15 +146,7 @@ void PointArray::RemoveAt(int index) {
 }
 
 void PointArray::RemoveRange(int index, int count) {
-    if (index < 0) {
-        throw System::ArgumentOutOfRangeException("index");
-    }
-    if (count < 0 ||
-        static_cast<std::size_t>(count) > points.size() - std::min<std::size_t>(index, points.size())) {
-        throw System::ArgumentOutOfRangeException("count");
-    }
-    const auto first = points.begin() + index;
-    points.erase(first, first + count);
+    detail::RemoveRange(points, index, count);
 }
 
 std::vector<Point> PointArray::ToArray() const {

@@ -7,6 +7,7 @@
 #include "ostrel/platform/Exceptions.h"
 
 #include "PointArrayInternal.h"
+#include "PolygonXY.h"
 
 #include <algorithm>
 #include <cmath>
@@ -265,24 +266,7 @@ Point PointArray::Middle() const {
 }
 
 System::Drawing::RectangleF PointArray::GetRangeOnXY() const {
-    if (points.empty()) {
-        return System::Drawing::RectangleF::Empty;
-    }
-    using detail::NarrowToFloat;
-    float minX = NarrowToFloat(points.front().X);
-    float minY = NarrowToFloat(points.front().Y);
-    float maxX = minX;
-    float maxY = minY;
-    for (const Point& p : points) {
-        const float x = NarrowToFloat(p.X);
-        const float y = NarrowToFloat(p.Y);
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
-    }
-    return {minX, minY, NarrowToFloat(static_cast<double>(maxX) - minX),
-            NarrowToFloat(static_cast<double>(maxY) - minY)};
+    return detail::PlanRangeF(std::span<const Point>(points));
 }
 
 } // namespace Ostrel::Math

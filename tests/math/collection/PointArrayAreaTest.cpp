@@ -1,6 +1,7 @@
 #include "ostrel/math/collection/PointArray.h"
 
 #include "support/PointExpect.h"
+#include "support/SpatialFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,11 @@
 namespace Ostrel::Math {
 namespace {
 
-SpatialResult Flags(std::uint16_t bits) {
-    return static_cast<SpatialResult>(bits);
-}
-
-constexpr std::uint16_t In = 1;
-constexpr std::uint16_t Out = 2;
-constexpr std::uint16_t OnLine = 32;
-constexpr std::uint16_t OnEdge = 64;
+using Testing::Flags;
+using Testing::In;
+using Testing::OnEdge;
+using Testing::OnLine;
+using Testing::Out;
 
 const PointArray Square{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
 

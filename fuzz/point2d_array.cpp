@@ -1,0 +1,256 @@
+// Fuzzes the plan polygon list: clean-up, orientation, area, containment,
+// offset, crossings and ring links. None may crash or hang on duplicates,
+// collinear runs, huge or non-finite coordinates, and these must hold:
+// - the clean-up members never add points and leave no pair they target; the
+//   one-pass straight-run walk removes exactly what the walk removal by removal
+//   removes, open and closed;
+// - reversing a list keeps its area (up to rounding); whole turns and the
+//   clockwise test agree;
+// - every finite vertex is on the boundary (`OnEdge`) for `Spatial`;
+// - `Expend` gives one point per vertex of the cleaned outline;
+// - crossings come in subject order with indices in range, an even number of
+//   them, entries and exits alternating;
+// - link and triangle tables hold indices in range (or −1 for a link).
+#include "ostrel/math/collection/Point2DArray.h"
+#include "ostrel/math/core/Calc.h"
+
+#include "FuzzInput.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using Ostrel::Math::Point2D;
+using Ostrel::Math::Point2DArray;
+using Ostrel::Math::SpatialResult;
+using CrossInfo = Point2DArray::CrossInfo;
+
+class Reader : public Ostrel::Fuzz::CoordinateReader {
+public:
+    using CoordinateReader::CoordinateReader;
+
+    Point2DArray Points(std::size_t limit) {
+        Point2DArray points;
+        const std::size_t count = Byte() % (limit + 1);
+        for (std::size_t i = 0; i < count && !Empty(); ++i) {
+            const double x = Coordinate();
+            points.Add(Point2D(x, Coordinate()));
+        }
+        return points;
+    }
+};
+
+void Check(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+bool AllFinite(const Point2DArray& points) {
+    for (const Point2D p : points) {
+        if (!std::isfinite(p.X) || !std::isfinite(p.Y)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SameBits(const Point2DArray& a, const std::vector<Point2D>& b) {
+    return a.Count() == static_cast<int>(b.size()) &&
+           (b.empty() || std::memcmp(&a[0], b.data(), b.size() * sizeof(Point2D)) == 0);
+}
+
+// The straight-run walk done literally, by position and removal by removal.
+void LiteralRemoveOnLinePoint(std::vector<Point2D>& p, bool loop, double vectorEpsilon) {
+    std::size_t i = loop ? 0 : 2;
+    while (i < p.size() && p.size() >= 3) {
+        const std::size_t n = p.size();
+        const std::size_t a = (i + n - 2) % n;
+        const std::size_t b = (i + n - 1) % n;
+        const Point2D A = p[a], B = p[b], C = p[i];
+        bool remove = (A - B).IsNear(0.001) || (C - B).IsNear(0.001);
+        if (!remove) {
+            const double d = Point2D::Dot((A - B).UnitVector(), (B - C).UnitVector());
+            remove = Ostrel::Math::Calc::IsNearValue(d, 1.0, vectorEpsilon);
+        }
+        if (remove) {
+            p.erase(p.begin() + static_cast<std::ptrdiff_t>(b));
+        } else {
+            ++i;
+        }
+    }
+}
+
+void CheckCleanUp(const Point2DArray& list, Reader& in) {
+    const int count = list.Count();
+    const bool loop = (in.Byte() & 1) != 0;
+    Point2DArray same = list;
+    same.RemoveContinueSamePoint(loop);
+    Check(same.Count() <= count);
+    for (int i = 1; i < same.Count(); ++i) {
+        Check(!(same[i - 1] == same[i]));
+    }
+    Point2DArray near = list;
+    const double epsilon = std::abs(in.Coordinate());
+    near.RemoveContinueNearPoint(loop, epsilon);
+    Check(near.Count() <= count);
+    for (int i = 1; i < near.Count(); ++i) {
+        Check(!(near[i - 1] - near[i]).IsNear(epsilon));
+    }
+    const double vectorEpsilon = in.Coordinate();
+    Point2DArray onLine = list;
+    onLine.RemoveOnLinePoint(loop, vectorEpsilon);
+    std::vector<Point2D> literal = list.ToArray();
+    LiteralRemoveOnLinePoint(literal, loop, vectorEpsilon);
+    Check(SameBits(onLine, literal));
+    Point2DArray prickle = list;
+    prickle.RemovePricklePoint(loop);
+    Check(prickle.Count() <= count);
+}
+
+void CheckOrientationAndArea(const Point2DArray& list) {
+    const int turns = list.CheckClockwise();
+    if (turns != 0) {
+        Check(list.IsClockwise() == (turns < 0));
+    }
+    const double area = list.GetArea();
+    Point2DArray reversed = list;
+    reversed.Reverse();
+    const double reversedArea = reversed.GetArea();
+    if (list.Count() < 3 || !AllFinite(list)) {
+        return;
+    }
+    double magnitude = 0.0;
+    for (int i = 0; i < list.Count(); ++i) {
+        const Point2D p = list[i];
+        const Point2D q = list[(i + 1) % list.Count()];
+        magnitude += std::abs(p.X * q.Y) + std::abs(p.Y * q.X);
+    }
+    if (std::isfinite(magnitude)) {
+        Check(area >= 0.0);
+        Check(std::abs(area - reversedArea) <= 1e-12 * magnitude + 1e-300);
+    }
+}
+
+void CheckContainment(const Point2DArray& list, const Point2DArray& other, Point2D p) {
+    for (const Point2D v : list) {
+        const auto bits = static_cast<std::uint16_t>(list.Spatial(v));
+        if (std::isfinite(v.X) && std::isfinite(v.Y)) {
+            Check((bits & static_cast<std::uint16_t>(SpatialResult::OnEdge)) != 0);
+        }
+    }
+    (void)list.Spatial(p);
+    (void)list.AlternateContains(p);
+    (void)list.Spatial(other);
+    (void)other.Spatial(list, 0.01);
+}
+
+void CheckOffset(const Point2DArray& list, bool closed, double offset) {
+    Point2DArray cleaned = list;
+    cleaned.RemoveContinueNearPoint(closed);
+    const int minimum = closed ? 3 : 2;
+    Check(list.Expend(closed, offset).Count() == (cleaned.Count() >= minimum ? cleaned.Count() : 0));
+}
+
+void CheckCrossings(const std::vector<CrossInfo>& crossings, int subjectCount, int cutterCount) {
+    Check(crossings.size() % 2 == 0);
+    for (std::size_t k = 0; k < crossings.size(); ++k) {
+        const CrossInfo& c = crossings[k];
+        Check(c.Index1 >= 0 && c.Index1 < subjectCount);
+        Check(c.Index2 >= 0 && c.Index2 < cutterCount);
+        Check(c.Clockwise != crossings[(k + 1) % crossings.size()].Clockwise);
+        if (k > 0) {
+            const CrossInfo& before = crossings[k - 1];
+            Check(before.Index1 < c.Index1 || (before.Index1 == c.Index1 && !(c.Ratio1 < before.Ratio1)));
+        }
+    }
+}
+
+// The link table with the partner of each edge found by trying every later edge
+// in turn, against which the bucketed search is compared.
+std::vector<std::int16_t> PlainEndIndexOfLine(const Point2DArray& p) {
+    const int n = p.Count();
+    std::vector<int> next(n), prev(n);
+    for (int i = 0; i < n; ++i) {
+        next[i] = (i + 1) % n;
+        prev[i] = (i + n - 1) % n;
+    }
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; next[i] >= 0 && j < n; ++j) {
+            const int ni = next[i], nj = next[j];
+            if (nj < 0 || !p[i].IsNear(p[nj]) || !p[ni].IsNear(p[j])) {
+                continue;
+            }
+            const int pi = prev[i], pj = prev[j];
+            next[i] = next[j] = prev[i] = prev[j] = -1;
+            if (pi >= 0 && next[pi] >= 0) {
+                next[pi] = nj;
+                prev[nj] = pi;
+            }
+            if (pj >= 0 && next[pj] >= 0) {
+                next[pj] = ni;
+                prev[ni] = pj;
+            }
+        }
+    }
+    bool anyRing = false;
+    for (const int k : next) {
+        anyRing = anyRing || k >= 0;
+    }
+    for (int i = 0; i < n && !anyRing; ++i) {
+        next[i] = (i + 1) % n;
+    }
+    return {next.begin(), next.end()};
+}
+
+void CheckLinksAndTriangles(const Point2DArray& list) {
+    const int count = list.Count();
+    const std::vector<std::int16_t> links = list.GetEndIndexOfLine();
+    Check(links == PlainEndIndexOfLine(list));
+    for (const std::int16_t next : links) {
+        Check(next >= -1 && next < count);
+    }
+    const std::vector<std::int16_t> triangles = list.DivideTriangle();
+    Check(triangles.size() % 3 == 0);
+    for (const std::int16_t index : triangles) {
+        Check(index >= 0 && index < count);
+    }
+}
+
+void CheckVertexTests(const Point2DArray& list, Reader& in, Point2D p) {
+    if (list.Count() == 0) {
+        return;
+    }
+    const int raw = static_cast<int>(in.Byte()) - 128;
+    const int index = list.CorrectIndexByLoop(raw * 1000003);
+    Check(index >= 0 && index < list.Count());
+    (void)list.IsLeft(index, p);
+    (void)list.IsCross(index, p);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Reader in(data, size);
+    const bool closed = (in.Byte() & 1) != 0;
+    const Point2DArray list = in.Points(48);
+    const Point2DArray other = in.Points(24);
+    const double x = in.Coordinate();
+    const Point2D p(x, in.Coordinate());
+    const Point2D vector(in.Coordinate(), in.Coordinate());
+
+    CheckCleanUp(list, in);
+    CheckOrientationAndArea(list);
+    CheckContainment(list, other, p);
+    CheckOffset(list, closed, in.Coordinate());
+    CheckCrossings(list.GetCrossInfo(other), list.Count(), other.Count());
+    CheckCrossings(list.GetCrossInfo(p, vector), list.Count(), 1);
+    CheckLinksAndTriangles(list);
+    CheckVertexTests(list, in, p);
+    return 0;
+}

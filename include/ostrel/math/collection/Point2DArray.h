@@ -1,0 +1,284 @@
+#pragma once
+
+#include "ostrel/math/vector/Point2D.h"
+#include "ostrel/math/vector/SpatialResult.h"
+#include "ostrel/platform/drawing/PointF.h"
+#include "ostrel/platform/drawing/RectangleF.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <span>
+#include <vector>
+
+namespace Ostrel::Math {
+
+class PointArray;
+class Point2DArrayArray;
+
+/// The library's plan point list: an open polyline or a closed polygon of
+/// `Point2D`, which reading applies being decided by each operation (a `loop` or
+/// `closed` argument, or the nature of the operation). A closed polygon does not
+/// repeat its first point: edge i runs from vertex i to vertex (i + 1) mod `Count()`.
+///
+/// A value type: a copy is a deep copy (`Clone()` also makes one), a move is
+/// cheap. Order matters and duplicates are allowed; no closed flag, orientation
+/// or bound is stored. Counter-clockwise means positive turning with Y up. Near
+/// tests are strict, absolute and per component, 0.001 unless a tolerance is
+/// given. An index outside the list raises `System::ArgumentOutOfRangeException`.
+/// Vertex indices of triangulations and link tables are 16-bit, so those members
+/// return an empty result for lists of more than 32767 points. Not synchronised:
+/// one thread at a time.
+class Point2DArray {
+public:
+    using iterator = std::vector<Point2D>::iterator;             ///< Iterator over the points.
+    using const_iterator = std::vector<Point2D>::const_iterator; ///< Read-only iterator.
+
+    /// A crossing of an edge of this polygon (the subject) with a cutter: the
+    /// building block of the region operations. Records of one subject come in
+    /// subject order: ascending `Index1`, then ascending `Ratio1`.
+    struct CrossInfo {
+        Point2D Point;          ///< The crossing point, computed on the subject edge.
+        int Index1 = 0;         ///< The subject edge (its start vertex).
+        int Index2 = 0;         ///< The cutter edge (its start vertex); 0 for a cutting line.
+        bool Clockwise = false; ///< Whether the cutter passes from the subject edge's left to its right.
+        double Ratio1 = 0.0;    ///< Position on the subject edge: 0 at its start, 1 at its end.
+        double Ratio2 = 0.0;    ///< Position on the cutter edge, or along a cutting line's vector.
+    };
+
+    // Construction and access (Point2DArray.cpp).
+
+    /// An empty list.
+    Point2DArray() = default;
+    /// An empty list with room for `capacity` points (a negative capacity raises).
+    explicit Point2DArray(int capacity);
+    /// The X and Y of each point of `pts`, in order.
+    explicit Point2DArray(const PointArray& pts);
+    /// The given points in order.
+    explicit Point2DArray(std::span<const Point2D> initPoints);
+    /// The given points in order.
+    Point2DArray(std::initializer_list<Point2D> initPoints);
+
+    /// A copy of this list (its capacity is its count).
+    [[nodiscard]] Point2DArray Clone() const;
+    /// Replaces the contents by those of `ar` (copying a list onto itself changes nothing).
+    void Copy(const Point2DArray& ar);
+
+    /// The number of points.
+    [[nodiscard]] int Count() const;
+    /// The number of points the list holds without reallocating.
+    [[nodiscard]] int Capacity() const;
+    /// Reserves room for `value` points; below `Count()` raises (as the growable list does).
+    void SetCapacity(int value);
+    /// The point at `index`.
+    [[nodiscard]] Point2D& operator[](int index);
+    /// The point at `index`.
+    [[nodiscard]] const Point2D& operator[](int index) const;
+    /// The average of all points; `Point2D::Empty` when empty.
+    [[nodiscard]] Point2D CenterPoint() const;
+
+    /// Iterator to the first point.
+    [[nodiscard]] iterator begin() { return points.begin(); }
+    /// Iterator past the last point.
+    [[nodiscard]] iterator end() { return points.end(); }
+    /// Iterator to the first point.
+    [[nodiscard]] const_iterator begin() const { return points.begin(); }
+    /// Iterator past the last point.
+    [[nodiscard]] const_iterator end() const { return points.end(); }
+
+    /// Appends `p`.
+    void Add(Point2D p);
+    /// Appends the points of `ar` in order.
+    void Add(std::span<const Point2D> ar);
+    /// Appends the points of `ar` in order (`ar` may be this list).
+    void Add(const Point2DArray& ar);
+    /// Appends the platform point widened to double.
+    void Add(System::Drawing::PointF p);
+    /// Appends the platform points widened to double, in order.
+    void Add(std::span<const System::Drawing::PointF> ar);
+    /// Inserts `p` before `index` (`index` = `Count()` appends).
+    void Insert(int index, Point2D p);
+    /// Inserts the points of `ar` before `index`, keeping their order.
+    void Insert(int index, std::span<const Point2D> ar);
+    /// Inserts the points of `ar` before `index`, keeping their order (`ar` may be this list).
+    void Insert(int index, const Point2DArray& ar);
+    /// Removes every point.
+    void Clear();
+    /// Releases unused capacity.
+    void TrimExcess();
+    /// Removes the point at `index`.
+    void RemoveAt(int index);
+    /// Removes `count` points from `index` on.
+    void RemoveRange(int index, int count);
+
+    /// Whether some point is near `point` (per component, 0.001).
+    [[nodiscard]] bool Contains(Point2D point) const;
+    /// Removes every point that `ar` contains (`Contains`).
+    void ExceptWith(const Point2DArray& ar);
+
+    /// A copy of the points.
+    [[nodiscard]] std::vector<Point2D> ToArray() const;
+    /// Each point narrowed to single precision.
+    [[nodiscard]] std::vector<System::Drawing::PointF> ToPointFArray() const;
+    /// Each point as a `Point` with Z = 0.
+    [[nodiscard]] PointArray GetPointArray() const;
+
+    /// Reverses the order of the points.
+    void Reverse();
+    /// Negates X of every point when `x` is true and Y when `y` is true.
+    void Reverse(bool x, bool y);
+    /// Adds `vector` to every point.
+    void Move(Point2D vector);
+    /// Rotates every point counter-clockwise about the origin by `angle` degrees.
+    void Rotate(double angle);
+    /// Multiplies every point by `scale`.
+    void Scale(double scale);
+    /// Multiplies every point by `s`.
+    Point2DArray& operator*=(double s);
+
+    /// The component-wise maximum; `Point2D::Empty` when empty.
+    [[nodiscard]] Point2D Maximum() const;
+    /// The component-wise minimum; `Point2D::Empty` when empty.
+    [[nodiscard]] Point2D Minimum() const;
+    /// `index` wrapped into [0, `Count()`); an empty list raises.
+    [[nodiscard]] int CorrectIndexByLoop(int index) const;
+
+    /// Whether both lists hold exactly equal points in the same order.
+    friend bool operator==(const Point2DArray&, const Point2DArray&) = default;
+
+    // Clean-up, in place (Point2DArrayCleanUp.cpp).
+
+    /// Removes each point exactly equal to its predecessor; with `loop` also a last point equal
+    /// to the first.
+    void RemoveContinueSamePoint(bool loop);
+    /// Removes each point near its predecessor (the first of a run stays); with `loop` also a
+    /// last point near the first.
+    void RemoveContinueNearPoint(bool loop, double epsilon = 0.001);
+    /// Removes near duplicates (`nearEpsilon`) and middle points of straight runs, where the
+    /// dot product of the unit directions is within `vectorEpsilon` of 1 (0 asks for exactly 1).
+    /// Without `loop` the first and the last point stay.
+    void RemoveOnLinePoint(bool loop = false, double vectorEpsilon = 0.0, double nearEpsilon = 0.001);
+    /// Removes spikes, where the path turns straight back, together with straight-run points,
+    /// until none is left.
+    void RemovePricklePoint(bool loop);
+
+    // Orientation and area (Point2DArrayOrientation.cpp).
+
+    /// Whether the total turning of the closed polygon is negative; false below 3 points.
+    [[nodiscard]] bool IsClockwise() const;
+    /// The total turning in whole turns, rounded: 1 counter-clockwise, −1 clockwise; 0 below 3 points.
+    [[nodiscard]] int CheckClockwise() const;
+    /// The enclosed area of the closed polygon, never negative; 0 below 3 points.
+    [[nodiscard]] double GetArea() const;
+    /// The plan bounding rectangle in single precision; `RectangleF::Empty` when empty.
+    [[nodiscard]] System::Drawing::RectangleF GetRange() const;
+    /// Whether `pts` is the same ring within `epsilon`, started at any vertex, in the same direction.
+    [[nodiscard]] bool IsNear(const Point2DArray& pts, double epsilon = 0.001) const;
+
+    // Containment (Point2DArrayContainment.cpp).
+
+    /// Whether `p` lies inside the closed polygon by the even-odd rule.
+    [[nodiscard]] bool AlternateContains(Point2D p) const;
+    /// The relation of `p` to the closed polygon: `InSide` or `OutSide` by the non-zero rule,
+    /// with `OnLine` on the boundary and `OnEdge` at a vertex (combined bit-wise); `None` when empty.
+    [[nodiscard]] SpatialResult Spatial(Point2D p, double epsilon = 0.001) const;
+    /// The relation of the polygon `pts` to this one: `InSide` when `pts` lies inside or on the
+    /// boundary, `OutSide` when a vertex of `pts` lies outside, both when the boundaries cross;
+    /// with `OnLine` for a shared edge stretch and `OnEdge` for a shared vertex; `None` when this
+    /// list is empty.
+    [[nodiscard]] SpatialResult Spatial(const Point2DArray& pts, double epsilon = 0.001) const;
+
+    // Crossings with a cutter (Point2DArrayCrossing.cpp).
+
+    /// The crossings of this polygon's edges with the closed polygon `pts`, in subject order, with
+    /// touches removed so that entries and exits alternate; empty when either has fewer than 2 points.
+    [[nodiscard]] std::vector<CrossInfo> GetCrossInfo(const Point2DArray& pts) const;
+    /// The crossings of this polygon's edges with the infinite line through `point` along
+    /// `vector`, in subject order, cleaned up the same way.
+    [[nodiscard]] std::vector<CrossInfo> GetCrossInfo(Point2D point, Point2D vector) const;
+
+    // Offset (Point2DArrayOffset.cpp).
+
+    /// The parallel offset with mitred corners: outwards for a closed polygon of either
+    /// orientation, to the right of travel for an open polyline; empty below 3 (closed) or 2 points.
+    [[nodiscard]] Point2DArray Expend(bool closed, double offset) const;
+    /// `Expend(true, offset)`.
+    [[nodiscard]] Point2DArray Expend(double offset) const;
+
+    // Vertex wedges, bridges and links (Point2DArrayLinks.cpp).
+
+    /// Whether `p` lies in the angle at vertex `index` that runs counter-clockwise from the
+    /// direction to the next vertex to the direction to the previous one: the interior angle
+    /// of a counter-clockwise outline.
+    [[nodiscard]] bool IsLeft(int index, Point2D p) const;
+    /// Whether the segment from vertex `index1` to `point` meets an edge that does not end at
+    /// vertex `index1`; false below 2 points.
+    [[nodiscard]] bool IsCross(int index1, Point2D point) const;
+    /// For every vertex, the vertex that follows it on its own ring once the bridges of a keyhole
+    /// polygon are removed; −1 where the outgoing edge is a bridge. Empty above 32767 points.
+    [[nodiscard]] std::vector<std::int16_t> GetEndIndexOfLine() const;
+
+    // Triangulation (Point2DArrayTriangulation.cpp).
+
+    /// Ear-clipping triangulation of the counter-clockwise polygon: three vertex indices per
+    /// triangle, in the polygon's order. Empty below 3 points and above 32767 points.
+    [[nodiscard]] std::vector<std::int16_t> DivideTriangle() const;
+
+    // Region operations: openings, clipping, union, cutting.
+    // (Point2DArrayRegion*.cpp, Point2DArrayBoundaries.cpp)
+    //
+    // This polygon, the subject, is read as a counter-clockwise outline (a clockwise one is
+    // reversed first). Results are counter-clockwise outlines; a hole enclosed by an outline
+    // is joined to it by a bridge walked there and back, one keyhole polygon. Every result
+    // is checked (area, simple sides, vertices in place) before it replaces a piece; a cutter
+    // whose result fails, or that cannot be applied, is reported instead. `errors` and
+    // `openings` may be null (nothing is reported then).
+
+    /// `source` minus every polygon of `vtxsArray`, in pieces; for every piece, the index of
+    /// every opening not applied to it is appended to `errors`.
+    [[nodiscard]] static Point2DArrayArray Opening(const Point2DArray& source,
+                                                   const Point2DArrayArray& vtxsArray,
+                                                   std::vector<int>* errors);
+    /// `source` minus every polygon of `vtxsArray`, in pieces.
+    [[nodiscard]] static Point2DArrayArray Opening(const Point2DArray& source,
+                                                   const Point2DArrayArray& vtxsArray);
+    /// Cuts the openings out of this polygon in place; the indices of the openings not applied.
+    std::vector<int> Opening(const Point2DArrayArray& vtxsArray);
+    /// The part of `source` inside `vtxs`, in pieces; [0] is appended to `errors` for every
+    /// piece the clip was not applied to.
+    [[nodiscard]] static Point2DArrayArray Cliping(const Point2DArray& source, const Point2DArray& vtxs,
+                                                   std::vector<int>* errors);
+    /// The part of `source` inside `vtxs`, in pieces.
+    [[nodiscard]] static Point2DArrayArray Cliping(const Point2DArray& source, const Point2DArray& vtxs);
+    /// Clips this polygon to `vtxs` in place; [0] when the clip was not applied.
+    std::vector<int> Cliping(const Point2DArray& vtxs);
+    /// The union of the polygons, as counter-clockwise outlines; when `openings` is not null it
+    /// receives, under the index of each outline, the clockwise holes the union encloses.
+    [[nodiscard]] static Point2DArrayArray Combine(const Point2DArrayArray& vtxsArray,
+                                                   std::map<int, Point2DArrayArray>* openings);
+    /// The union of the polygons, as counter-clockwise outlines.
+    [[nodiscard]] static Point2DArrayArray Combine(const Point2DArrayArray& vtxsArray);
+    /// The rings of a keyhole polygon: the outline and every bridged hole, in the order of their
+    /// lowest vertex index.
+    [[nodiscard]] Point2DArrayArray GetOpeningBoundaries() const;
+    /// For the library: the parts of this counter-clockwise polygon left of the line whose
+    /// crossings `crossInfos` are (`GetCrossInfo(point, vector)`); each cut segment is appended
+    /// to `clippedVtxsList`. `flag` 1 success, 0 inconsistent crossings, −1 an empty piece.
+    [[nodiscard]] Point2DArrayArray ClipingDivide(const std::vector<CrossInfo>& crossInfos,
+                                                  Point2DArrayArray& clippedVtxsList, int& flag) const;
+    /// For the library: the union of this counter-clockwise polygon with `vtxs` for their
+    /// crossings `crossInfos`; the holes it encloses are appended to `openingList`. `flag` 1
+    /// success; 0 or −1 failure, with an empty result and nothing appended.
+    [[nodiscard]] Point2DArray CombineDivide(const Point2DArray& vtxs,
+                                             const std::vector<CrossInfo>& crossInfos,
+                                             Point2DArrayArray& openingList, int& flag) const;
+
+private:
+    /// Makes entries and exits alternate along this polygon and removes touches at a vertex.
+    void ReviseCrossInfo(std::vector<CrossInfo>& crossInfos) const;
+
+    std::vector<Point2D> points;
+};
+
+} // namespace Ostrel::Math

@@ -1,0 +1,188 @@
+// Point2DArray: crossings of the edges with a cutter polygon or line, and their clean-up.
+#include "ostrel/math/collection/Point2DArray.h"
+
+#include "SegmentFrame.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace Ostrel::Math {
+namespace {
+
+constexpr double CrossEpsilon = 0.001;
+
+using CrossInfo = Point2DArray::CrossInfo;
+
+// A crossing of the subject edge `index1` (in the frame `frame`) with the cutter
+// piece from the frame point p to q, at x along the edge.
+CrossInfo MakeCrossInfo(const detail::SegmentFrame& frame, Point2D e, int index1, int index2, Point2D p,
+                        Point2D q, double x) {
+    CrossInfo info;
+    info.Ratio1 = x / frame.L;
+    info.Ratio2 = p.Y / (p.Y - q.Y);
+    info.Point = frame.O + (e - frame.O) * info.Ratio1;
+    info.Index1 = index1;
+    info.Index2 = index2;
+    info.Clockwise = p.Y > q.Y;
+    return info;
+}
+
+// Where the line through the frame points p and q meets the frame's x axis.
+double CrossX(Point2D p, Point2D q) {
+    return p.X - (q.X - p.X) * p.Y / (q.Y - p.Y);
+}
+
+// Whether x lies on the subject edge of length `length`, with the tolerance at
+// both ends; NaN lies nowhere.
+bool OnEdge(double x, double length) {
+    return x > -CrossEpsilon && x < length + CrossEpsilon;
+}
+
+// Whether the cutter edge p → q, whose neighbouring cutter vertices are `before`
+// and `after` (frame points), passes through the subject edge's line: its ends
+// lie on both sides of it or within the tolerance, and where it has an end on
+// the line the cutter goes on to the other side there instead of turning back.
+bool PassesThroughLine(Point2D before, Point2D p, Point2D q, Point2D after) {
+    constexpr double e = CrossEpsilon;
+    const double yP = p.Y;
+    const double yQ = q.Y;
+    if (std::abs(yP) < e && std::abs(yQ) < e) {
+        return false; // runs along the line
+    }
+    if (!((yP > -e && yQ < e) || (yP < e && yQ > -e))) {
+        return false;
+    }
+    if (std::abs(yP) < e) {
+        return (yQ > 0.0 && before.Y < e) || (yQ < 0.0 && before.Y > -e);
+    }
+    if (std::abs(yQ) < e) {
+        return (yP > 0.0 && after.Y < e) || (yP < 0.0 && after.Y > -e);
+    }
+    return true;
+}
+
+// Inserts `info` after the crossings of its edge at the same or an earlier position.
+void InsertInEdgeOrder(std::vector<CrossInfo>& edgeCrossings, const CrossInfo& info) {
+    const auto at =
+        std::upper_bound(edgeCrossings.begin(), edgeCrossings.end(), info,
+                         [](const CrossInfo& a, const CrossInfo& b) { return a.Ratio1 < b.Ratio1; });
+    edgeCrossings.insert(at, info);
+}
+
+} // namespace
+
+std::vector<CrossInfo> Point2DArray::GetCrossInfo(const Point2DArray& pts) const {
+    std::vector<CrossInfo> result;
+    const std::size_t count = points.size();
+    const std::size_t cutterCount = pts.points.size();
+    if (count < 2 || cutterCount < 2) {
+        return result;
+    }
+    std::vector<Point2D> frameCutter(cutterCount);
+    std::vector<CrossInfo> edgeCrossings;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Point2D e = points[(i + 1) % count];
+        const detail::SegmentFrame frame(points[i], e);
+        for (std::size_t j = 0; j < cutterCount; ++j) {
+            frameCutter[j] = frame.Map(pts.points[j]);
+        }
+        edgeCrossings.clear();
+        for (std::size_t j = 0; j < cutterCount; ++j) {
+            const Point2D p = frameCutter[j];
+            const Point2D q = frameCutter[(j + 1) % cutterCount];
+            const Point2D before = frameCutter[(j + cutterCount - 1) % cutterCount];
+            const Point2D after = frameCutter[(j + 2) % cutterCount];
+            if (!PassesThroughLine(before, p, q, after)) {
+                continue;
+            }
+            const double x = CrossX(p, q);
+            if (OnEdge(x, frame.L)) {
+                InsertInEdgeOrder(edgeCrossings,
+                                  MakeCrossInfo(frame, e, static_cast<int>(i), static_cast<int>(j), p, q, x));
+            }
+        }
+        result.insert(result.end(), edgeCrossings.begin(), edgeCrossings.end());
+    }
+    ReviseCrossInfo(result);
+    return result;
+}
+
+std::vector<CrossInfo> Point2DArray::GetCrossInfo(Point2D point, Point2D vector) const {
+    std::vector<CrossInfo> result;
+    const std::size_t count = points.size();
+    if (count < 2) {
+        return result;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const Point2D e = points[(i + 1) % count];
+        const detail::SegmentFrame frame(points[i], e);
+        const Point2D p = frame.Map(point);
+        const Point2D q = frame.Map(point + vector);
+        // A line parallel to the edge meets its line nowhere (or everywhere): x is
+        // then infinite or NaN and no crossing is made.
+        const double x = CrossX(p, q);
+        if (OnEdge(x, frame.L)) {
+            result.push_back(MakeCrossInfo(frame, e, static_cast<int>(i), 0, p, q, x));
+        }
+    }
+    ReviseCrossInfo(result);
+    return result;
+}
+
+void Point2DArray::ReviseCrossInfo(std::vector<CrossInfo>& crossInfos) const {
+    const auto samePlace = [](const CrossInfo& a, const CrossInfo& b) {
+        return a.Index1 == b.Index1 && (a.Point - b.Point).IsNear(CrossEpsilon);
+    };
+    const int edgeCount = Count();
+    // Every pass that changes anything removes at least one crossing, so there
+    // are at most as many passes as crossings, plus the last one.
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (std::size_t l = 0; l < crossInfos.size();) {
+            const std::size_t size = crossInfos.size();
+            const std::size_t pl = (l + size - 1) % size;
+            const std::size_t m = (l + 1) % size;
+            const std::size_t q = (l + 2) % size;
+            const CrossInfo& cl = crossInfos[l];
+            const CrossInfo& cm = crossInfos[m];
+            if (cl.Clockwise == cm.Clockwise) {
+                // Two entries or two exits in a row: one of them is a touch or a
+                // crossing reported twice at the same place.
+                std::size_t remove = 0;
+                if (samePlace(crossInfos[pl], cl)) {
+                    remove = l;
+                } else if (samePlace(cm, crossInfos[q])) {
+                    remove = m;
+                } else {
+                    remove = cl.Clockwise ? l : m; // of two exits the first, of two entries the second
+                }
+                crossInfos.erase(crossInfos.begin() + static_cast<std::ptrdiff_t>(remove));
+                if (remove < l) {
+                    --l; // the wrapped successor went; l still names the same crossing
+                }
+                changed = true;
+                continue;
+            }
+            const int nextEdge = cl.Index1 + 1 == edgeCount ? 0 : cl.Index1 + 1;
+            if ((cl.Point - cm.Point).IsNear(CrossEpsilon) && cm.Index1 == nextEdge) {
+                // An entry and an exit at the vertex between two subject edges:
+                // the cutter only touches the subject there.
+                if (m > l) {
+                    crossInfos.erase(crossInfos.begin() + static_cast<std::ptrdiff_t>(l),
+                                     crossInfos.begin() + static_cast<std::ptrdiff_t>(m) + 1);
+                } else {
+                    crossInfos.erase(crossInfos.begin() + static_cast<std::ptrdiff_t>(l));
+                    crossInfos.erase(crossInfos.begin());
+                    l = 0; // the crossing that followed them is now the first
+                }
+                changed = true;
+                continue;
+            }
+            ++l;
+        }
+    }
+}
+
+} // namespace Ostrel::Math

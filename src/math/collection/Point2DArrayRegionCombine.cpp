@@ -1,0 +1,254 @@
+// Point2DArray region operations: the union of polygons, with the holes the
+// union encloses.
+#include "Point2DArrayRegionInternal.h"
+
+#include "ostrel/math/collection/Point2DArrayArray.h"
+#include "ostrel/math/core/Calc.h"
+
+#include <cstddef>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace Ostrel::Math {
+
+Point2DArray Point2DArray::CombineDivide(const Point2DArray& vtxs, const std::vector<CrossInfo>& crossInfos,
+                                         Point2DArrayArray& openingList, int& flag) const {
+    std::vector<Point2DArray> pieces = detail::CalculateDivide(*this, true, &vtxs, crossInfos, nullptr, flag);
+    Point2DArray outline;
+    double outlineArea = 0.0;
+    std::vector<Point2DArray> holes;
+    for (Point2DArray& walked : pieces) {
+        for (Point2DArray& piece : detail::SplitOffHoles(std::move(walked))) {
+            piece.RemoveOnLinePoint(true, Calc::VectorEpsilon);
+            // A collinear overlap leaves a zero-width spike, which would spoil the
+            // orientation of its ring.
+            piece.RemovePricklePoint(true);
+            if (detail::IsDegenerate(piece)) {
+                continue;
+            }
+            const double area = detail::SignedArea(piece);
+            if (area < 0.0) {
+                holes.push_back(std::move(piece));
+            } else if (area > outlineArea) {
+                outlineArea = area;
+                outline = std::move(piece);
+            }
+        }
+    }
+    if (flag > 0 && (outline.Count() == 0 || !detail::IsSoundUnion(*this, vtxs, outline, holes))) {
+        flag = -1;
+    }
+    if (flag <= 0) {
+        return {};
+    }
+    for (Point2DArray& hole : holes) {
+        openingList.Add(std::move(hole));
+    }
+    return outline;
+}
+
+} // namespace Ostrel::Math
+
+namespace Ostrel::Math::detail {
+
+std::vector<Point2DArray> SplitOffHoles(Point2DArray ring) {
+    std::vector<Point2DArray> rings;
+    // Every split takes at least two points off the ring.
+    for (int round = 0, limit = ring.Count(); round < limit; ++round) {
+        bool split = false;
+        for (int i = 0; i < ring.Count() && !split; ++i) {
+            for (int j = i + 2; j < ring.Count() && !split; ++j) {
+                if (!ring[i].IsNear(ring[j], Calc::Epsilon)) {
+                    continue;
+                }
+                Point2DArray loop;
+                for (int m = i; m < j; ++m) {
+                    loop.Add(ring[m]);
+                }
+                if (SignedArea(loop) < 0.0) {
+                    ring.RemoveRange(i, j - i);
+                    rings.push_back(std::move(loop));
+                    split = true;
+                }
+            }
+        }
+        if (!split) {
+            break;
+        }
+    }
+    rings.push_back(std::move(ring));
+    return rings;
+}
+
+namespace {
+
+struct UnionResult {
+    Point2DArray Outline;
+    std::vector<int> States;
+};
+
+// Copies of the inputs, cleaned and counter-clockwise, with their initial
+// states: skipped when too small, or the same ring as a later input.
+std::vector<Point2DArray> PrepareInputs(const Point2DArrayArray& vtxsArray, std::vector<int>& states) {
+    std::vector<Point2DArray> inputs(vtxsArray.begin(), vtxsArray.end());
+    states.assign(inputs.size(), StatePending);
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+        inputs[k].RemoveContinueNearPoint(true);
+        if (SignedArea(inputs[k]) < 0.0) {
+            inputs[k].Reverse();
+        }
+        if (IsDegenerate(inputs[k])) {
+            states[k] = StateSkipped;
+        }
+    }
+    return inputs;
+}
+
+// The union of `input` and `outline` walked from the input's side; `flag` as for
+// `CombineDivide`, −1 when the pair does not cross from that side.
+Point2DArray MergeFromInput(const Point2DArray& input, const Point2DArray& outline, Point2DArrayArray& holes,
+                            int& flag) {
+    std::vector<CrossInfo> crosses;
+    const int type = CheckOpeningGeometryType(input, outline, crosses);
+    flag = -1;
+    if (type != 1 && type != 2) {
+        return {};
+    }
+    holes.Clear();
+    return input.CombineDivide(outline, crosses, holes, flag);
+}
+
+// Grows the outline of `result` by every pending input that overlaps it.
+void MergeInto(UnionResult& result, std::size_t index, const std::vector<Point2DArray>& inputs,
+               std::map<int, Point2DArrayArray>* openings) {
+    // Every restart settles one more input.
+    for (std::size_t round = 0; round <= inputs.size(); ++round) {
+        bool restart = false;
+        for (std::size_t k = 0; k < inputs.size() && !restart; ++k) {
+            if (result.States[k] > StatePending) {
+                continue;
+            }
+            std::vector<CrossInfo> crosses;
+            const int type = CheckOpeningGeometryType(result.Outline, inputs[k], crosses);
+            // An input is absorbed, or takes the outline's place, only where the
+            // checks agree: a ray through collinear vertices can mislead the
+            // classification, and the input then stays pending.
+            if (type == 0) {
+                if (IsSoundUnion(result.Outline, inputs[k], result.Outline, {})) {
+                    result.States[k] = StateFailed;
+                }
+            } else if (type == 3) {
+                if (IsSoundUnion(result.Outline, inputs[k], inputs[k], {})) {
+                    result.Outline = inputs[k];
+                    result.States[k] = StateApplied;
+                    restart = true;
+                }
+            } else if (type == 1 || type == 2) {
+                int flag = 0;
+                Point2DArrayArray holes;
+                Point2DArray merged = result.Outline.CombineDivide(inputs[k], crosses, holes, flag);
+                if (flag <= 0) {
+                    // The union does not depend on which side walks: where the outline's
+                    // crossings are inconsistent (a ring that touches itself), the input's
+                    // may not be.
+                    merged = MergeFromInput(inputs[k], result.Outline, holes, flag);
+                }
+                // A failed step leaves the input pending: it may start an outline of its own.
+                if (flag > 0) {
+                    result.Outline = std::move(merged);
+                    result.States[k] = StateApplied;
+                    if (openings != nullptr && holes.Count() > 0) {
+                        (*openings)[static_cast<int>(index)].Add(holes);
+                    }
+                    restart = true;
+                }
+            }
+        }
+        if (!restart) {
+            return;
+        }
+    }
+}
+
+// Takes from the holes of an outline what the other inputs cover.
+void ReduceHoles(Point2DArrayArray& holes, const std::vector<Point2DArray>& inputs,
+                 const std::vector<int>& initialStates, std::size_t seed) {
+    Point2DArrayArray cutters;
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+        if (k != seed && initialStates[k] < StateSkipped) {
+            Point2DArray c = inputs[k];
+            c.Reverse();
+            cutters.Add(std::move(c));
+        }
+    }
+    Point2DArrayArray reduced;
+    for (const Point2DArray& hole : holes) {
+        Point2DArray outline = hole;
+        outline.Reverse();
+        for (Point2DArray& piece : Point2DArray::Opening(outline, cutters)) {
+            piece.Reverse();
+            reduced.Add(std::move(piece));
+        }
+    }
+    holes = std::move(reduced);
+}
+
+} // namespace
+} // namespace Ostrel::Math::detail
+
+namespace Ostrel::Math {
+
+Point2DArrayArray Point2DArray::Combine(const Point2DArrayArray& vtxsArray,
+                                        std::map<int, Point2DArrayArray>* openings) {
+    using namespace detail;
+    std::vector<int> states;
+    const std::vector<Point2DArray> inputs = PrepareInputs(vtxsArray, states);
+    Point2DArrayArray result;
+    // The first input with an area starts the first outline.
+    std::size_t seed = 0;
+    while (seed < inputs.size() && states[seed] == StateSkipped) {
+        ++seed;
+    }
+    if (seed == inputs.size()) {
+        return result;
+    }
+    SkipDuplicates(inputs, states);
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+        if (k != seed && states[k] <= StatePending && inputs[k].IsNear(inputs[seed], 0.1)) {
+            states[k] = StateSkipped;
+        }
+    }
+    const std::vector<int> initialStates = states;
+    states[seed] = StateApplied;
+    std::vector<UnionResult> results;
+    results.push_back({inputs[seed], states});
+    // Every further outline is started by a distinct pending input.
+    for (std::size_t r = 0; r < results.size() && r < inputs.size(); ++r) {
+        MergeInto(results[r], r, inputs, openings);
+        std::vector<int> next = results[r].States;
+        for (std::size_t k = 0; k < inputs.size(); ++k) {
+            if (next[k] == StatePending) {
+                next[k] = StateApplied;
+                results.push_back({inputs[k], next});
+                break;
+            }
+        }
+        if (openings != nullptr) {
+            const auto entry = openings->find(static_cast<int>(r));
+            if (entry != openings->end()) {
+                ReduceHoles(entry->second, inputs, initialStates, seed);
+            }
+        }
+    }
+    for (UnionResult& r : results) {
+        result.Add(std::move(r.Outline));
+    }
+    return result;
+}
+
+Point2DArrayArray Point2DArray::Combine(const Point2DArrayArray& vtxsArray) {
+    return Combine(vtxsArray, nullptr);
+}
+
+} // namespace Ostrel::Math

@@ -1,0 +1,100 @@
+#pragma once
+
+// The steps behind the region operations of `Point2DArray` (openings, clipping,
+// union, cutting along a line) and the checks every result passes before it is
+// returned.
+
+#include "ostrel/math/collection/Point2DArray.h"
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace Ostrel::Math::detail {
+
+using CrossInfo = Point2DArray::CrossInfo;
+
+/// The state of a cutter for one piece: not applied yet, applied (or settled because the
+/// piece no longer needs it), skipped (too small, or a duplicate), failed or without effect.
+inline constexpr int StatePending = 0;
+inline constexpr int StateApplied = 1; ///< See `StatePending`.
+inline constexpr int StateSkipped = 2; ///< See `StatePending`.
+inline constexpr int StateFailed = -1; ///< See `StatePending`.
+
+/// What a cutter does to the pieces: cut an opening out of them, or clip them to itself.
+enum class RegionMode { Opening, Cliping };
+
+/// Of every set of polygons that are the same ring (within 0.1, any start vertex) all but the
+/// last get `StateSkipped`; only polygons still pending take part.
+void SkipDuplicates(const std::vector<Point2DArray>& cutters, std::vector<int>& states);
+
+/// Cutter order: ascending `Index2`, then ascending `Ratio2`; −1, 0 or 1.
+[[nodiscard]] int CrossInfoComparer2(const CrossInfo& a, const CrossInfo& b);
+
+/// Classifies `subject` against `cutter` and leaves their cleaned crossings in `crossInfos`:
+/// 3 subject covered, 0 cutter inside, 4 disjoint, −1 odd crossings, 1 one walk, 2 several pieces.
+[[nodiscard]] int CheckOpeningGeometryType(const Point2DArray& subject, const Point2DArray& cutter,
+                                           std::vector<CrossInfo>& crossInfos);
+
+/// The single walk for two or more crossings in cutter order; `flag` 1, or −1 when it is empty.
+[[nodiscard]] Point2DArray OpeningCross(const Point2DArray& subject, const Point2DArray& cutter,
+                                        const std::vector<CrossInfo>& crossInfos, int& flag);
+
+/// The multi-piece walk: union pieces when `add`, else difference or intersection pieces
+/// (`cutter` null for a cutting line). Cutter paths go to `paths` when it is not null. `flag`
+/// 1 success, 0 inconsistent crossings, −1 an empty piece.
+[[nodiscard]] std::vector<Point2DArray> CalculateDivide(const Point2DArray& subject, bool add,
+                                                        const Point2DArray* cutter,
+                                                        const std::vector<CrossInfo>& crossInfos,
+                                                        std::vector<Point2DArray>* paths, int& flag);
+
+/// The shortest admissible bridge from an outline vertex `k` to a hole vertex `h`.
+[[nodiscard]] bool OpeningInclude_GetDistance(const Point2DArray& outline, const Point2DArray& hole, int& k,
+                                              int& h, double& length);
+
+/// Joins the hole `cutter` lying inside `piece` (opening mode) or replaces `piece` by it
+/// (clipping mode). The cutter's new state: 1 applied, 0 not applicable now, −1 without
+/// effect (the cutter's interior is not inside the piece).
+[[nodiscard]] int OpeningInclude(Point2DArray& piece, const Point2DArray& cutter, RegionMode mode);
+
+/// Takes the clockwise loops out of a ring that touches itself (a union outline that encloses a
+/// hole through a pinch vertex): the loops, then what is left of the ring.
+[[nodiscard]] std::vector<Point2DArray> SplitOffHoles(Point2DArray ring);
+
+/// Appends the vertices of `ring` from `from` up to and including `to`, wrapping (at most one turn).
+void AppendRun(Point2DArray& out, const Point2DArray& ring, int from, int to);
+
+// Result checks (Point2DArrayRegionCheck.cpp).
+
+/// The shoelace area: positive counter-clockwise; a keyhole ring gives outline minus holes; 0
+/// when the sum lies within its rounding error (or is not a number).
+[[nodiscard]] double SignedArea(const Point2DArray& ring);
+/// The length of the closed ring.
+[[nodiscard]] double Perimeter(const Point2DArray& ring);
+/// The winding number of the closed ring about `p` (exact orientation tests).
+[[nodiscard]] int WindingNumber(const Point2DArray& ring, Point2D p);
+/// Whether `ring` has no area to speak of: fewer than 3 points, or an area below half a
+/// tolerance band along its perimeter.
+[[nodiscard]] bool IsDegenerate(const Point2DArray& ring);
+/// Whether `p` lies inside `polygon` or on its boundary (`Spatial`, 0.001).
+[[nodiscard]] bool IsInsideOrOn(const Point2DArray& polygon, Point2D p);
+/// Whether `p` lies inside `polygon`, off its boundary (`Spatial`, 0.001).
+[[nodiscard]] bool IsStrictlyInside(const Point2DArray& polygon, Point2D p);
+/// A point just inside the ring (either orientation); false when none is found.
+[[nodiscard]] bool FindInteriorPoint(const Point2DArray& ring, Point2D& p);
+/// Whether the rings together bound a region once: just left of every edge the summed winding
+/// number is 1, just right of it 0 (edges walked there and back, bridges and spikes, are
+/// passed over). Large rings are checked on a sample of edges.
+[[nodiscard]] bool HasSoundSides(std::span<const Point2DArray> rings);
+/// Whether `results` can be what cutting `cutter` out of `piece` (opening mode) or clipping
+/// `piece` to `cutter` leaves: counter-clockwise sound rings, an area within the bounds the
+/// two areas allow, and every vertex inside-or-on the piece and outside-or-on (opening) or
+/// inside-or-on (clipping) the cutter.
+[[nodiscard]] bool IsSoundCut(RegionMode mode, const Point2DArray& piece, const Point2DArray& cutter,
+                              std::span<const Point2DArray> results);
+/// Whether `outline` with `holes` can be the union of `a` and `b`: sound rings, an area between
+/// the larger input and the sum of both, every vertex inside-or-on one of them.
+[[nodiscard]] bool IsSoundUnion(const Point2DArray& a, const Point2DArray& b, const Point2DArray& outline,
+                                std::span<const Point2DArray> holes);
+
+} // namespace Ostrel::Math::detail

@@ -1,0 +1,339 @@
+// Point2DArray region operations: cutting openings out of a polygon and
+// clipping it to a region, into pieces or in place.
+#include "Point2DArrayRegionInternal.h"
+
+#include "ostrel/math/collection/Point2DArrayArray.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace Ostrel::Math::detail {
+namespace {
+
+struct Piece {
+    Point2DArray Points;
+    std::vector<int> States;
+    bool Removed = false;
+};
+
+// A working copy of the subject: without repeated points, counter-clockwise
+// (the walks trace the subject in that sense).
+Point2DArray PrepareSubject(const Point2DArray& source) {
+    Point2DArray subject = source;
+    subject.RemoveContinueNearPoint(true);
+    if (SignedArea(subject) < 0.0) {
+        subject.Reverse();
+    }
+    return subject;
+}
+
+// Copies of the cutters, cleaned and oriented (openings clockwise, clip regions
+// counter-clockwise), with their initial states: skipped when too small to cut.
+std::vector<Point2DArray> PrepareCutters(std::span<const Point2DArray> source, RegionMode mode,
+                                         std::vector<int>& states) {
+    std::vector<Point2DArray> cutters(source.begin(), source.end());
+    states.assign(cutters.size(), StatePending);
+    for (std::size_t k = 0; k < cutters.size(); ++k) {
+        Point2DArray& c = cutters[k];
+        c.RemoveContinueNearPoint(true);
+        const double area = SignedArea(c);
+        if ((mode == RegionMode::Opening) == (area > 0.0)) {
+            c.Reverse();
+        }
+        if (IsDegenerate(c)) {
+            states[k] = StateSkipped;
+        }
+    }
+    return cutters;
+}
+
+// Drives the cutters over the pieces: the split walks, removals and bridges.
+class CutRun {
+public:
+    CutRun(RegionMode mode, std::vector<Point2DArray> cutters, bool inPlace)
+        : mode(mode), cutters(std::move(cutters)), inPlace(inPlace) {
+        std::size_t vertices = 0;
+        for (const Point2DArray& c : this->cutters) {
+            vertices += static_cast<std::size_t>(c.Count());
+        }
+        maxPieces = 4 * vertices + 16;
+    }
+
+    // Processes every piece, pieces split off meanwhile in their turn.
+    void Run(std::vector<Piece>& pieces) {
+        for (std::size_t p = 0; p < pieces.size(); ++p) {
+            ProcessPiece(pieces, p);
+        }
+    }
+
+private:
+    enum class Step { Next, Restart, Removed };
+
+    // Marks piece p removed: it is covered (openings) or outside (clipping), so
+    // this and the later cutters are settled.
+    static Step RemovePiece(Piece& piece, std::size_t k) {
+        piece.Removed = true;
+        std::fill(piece.States.begin() + static_cast<std::ptrdiff_t>(k), piece.States.end(), StateApplied);
+        return Step::Removed;
+    }
+
+    // Puts the pieces a walk produced in place of piece p, after they pass the
+    // checks; the state of cutter k records the outcome.
+    Step Accept(std::vector<Piece>& pieces, std::size_t p, std::size_t k, std::vector<Point2DArray> results) {
+        const Point2DArray& cutter = cutters[k];
+        std::vector<Point2DArray> kept;
+        for (Point2DArray& r : results) {
+            if (!IsDegenerate(r)) {
+                kept.push_back(std::move(r));
+            }
+        }
+        Piece& piece = pieces[p];
+        if (kept.empty()) {
+            // Nothing of area is left: believe it only where the checks agree
+            // (the piece covered by the opening, or apart from the clip region).
+            const bool confirmed = IsSoundCut(mode, piece.Points, cutter, std::span<const Point2DArray>());
+            if (confirmed && !inPlace) {
+                return RemovePiece(piece, k);
+            }
+            piece.States[k] = StateFailed;
+            return Step::Next;
+        }
+        if ((inPlace && kept.size() > 1) || pieces.size() + kept.size() - 1 > maxPieces ||
+            !IsSoundCut(mode, piece.Points, cutter, kept)) {
+            piece.States[k] = StateFailed;
+            return Step::Next;
+        }
+        piece.States[k] = StateApplied;
+        piece.Points = std::move(kept.front());
+        const std::vector<int> states = piece.States;
+        for (std::size_t i = 1; i < kept.size(); ++i) {
+            pieces.push_back({std::move(kept[i]), states, false});
+        }
+        return Step::Restart;
+    }
+
+    Step Classify(std::vector<Piece>& pieces, std::size_t p, std::size_t k) {
+        std::vector<CrossInfo> crosses;
+        const int type = CheckOpeningGeometryType(pieces[p].Points, cutters[k], crosses);
+        int& state = pieces[p].States[k];
+        const bool opening = mode == RegionMode::Opening;
+        if (type == 1) {
+            int flag = 0;
+            Point2DArray r = OpeningCross(pieces[p].Points, cutters[k], crosses, flag);
+            if (flag <= 0) {
+                state = StateFailed;
+                return Step::Next;
+            }
+            std::vector<Point2DArray> results;
+            results.push_back(std::move(r));
+            return Accept(pieces, p, k, std::move(results));
+        }
+        if (type == 2 && !inPlace) {
+            int flag = 0;
+            std::vector<Point2DArray> results =
+                CalculateDivide(pieces[p].Points, false, &cutters[k], crosses, nullptr, flag);
+            if (flag <= 0) {
+                state = StateFailed;
+                return Step::Next;
+            }
+            return Accept(pieces, p, k, std::move(results));
+        }
+        // A piece goes only where the checks agree that nothing of it is left: a
+        // ray through collinear vertices can mislead the classification.
+        const auto nothingLeft = [&] {
+            return IsSoundCut(mode, pieces[p].Points, cutters[k], std::span<const Point2DArray>());
+        };
+        if (type == 3 && !inPlace) {
+            if (opening && nothingLeft()) {
+                return RemovePiece(pieces[p], k);
+            }
+            state = StateFailed;
+            return Step::Next;
+        }
+        if (type == 4 && !opening && !inPlace) {
+            if (nothingLeft()) {
+                return RemovePiece(pieces[p], k);
+            }
+            state = StateFailed;
+            return Step::Next;
+        }
+        if (type == 0 || (type == 3 && inPlace)) {
+            return Step::Next; // left for the bridges
+        }
+        state = StateFailed;
+        return Step::Next;
+    }
+
+    // The pending cutters in the order of their bridges to the piece, shortest
+    // first (ties by index); cutters without a bridge are left out.
+    std::vector<std::size_t> BridgeOrder(const Piece& piece) const {
+        std::vector<std::pair<double, std::size_t>> order;
+        for (std::size_t k = 0; k < cutters.size(); ++k) {
+            int i = 0;
+            int j = 0;
+            double length = 0.0;
+            if (piece.States[k] == StatePending &&
+                OpeningInclude_GetDistance(piece.Points, cutters[k], i, j, length)) {
+                order.emplace_back(length, k);
+            }
+        }
+        std::sort(order.begin(), order.end());
+        std::vector<std::size_t> result;
+        for (const auto& entry : order) {
+            result.push_back(entry.second);
+        }
+        return result;
+    }
+
+    // Joins the first pending cutter that can be joined; whether one was.
+    bool Bridge(Piece& piece) const {
+        for (const std::size_t k : BridgeOrder(piece)) {
+            const int state = OpeningInclude(piece.Points, cutters[k], mode);
+            if (state != StatePending) {
+                piece.States[k] = state;
+            }
+            if (state == StateApplied) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void ProcessPiece(std::vector<Piece>& pieces, std::size_t p) {
+        // Every restart settles one more cutter, so there are at most as many
+        // rounds as cutters (plus the last one that changes nothing).
+        for (std::size_t round = 0; round <= cutters.size(); ++round) {
+            Step step = Step::Next;
+            for (std::size_t k = 0; k < cutters.size() && step == Step::Next; ++k) {
+                if (pieces[p].States[k] <= StatePending) {
+                    step = Classify(pieces, p, k);
+                }
+            }
+            if (step == Step::Removed) {
+                return;
+            }
+            if (step == Step::Restart) {
+                continue;
+            }
+            if (!Bridge(pieces[p])) {
+                return;
+            }
+        }
+    }
+
+    RegionMode mode;
+    std::vector<Point2DArray> cutters;
+    bool inPlace;
+    std::size_t maxPieces = 0;
+};
+
+// The static forms: `source` cut by every cutter into pieces.
+Point2DArrayArray CutIntoPieces(const Point2DArray& source, std::span<const Point2DArray> cutterList,
+                                RegionMode mode, std::vector<int>* errors) {
+    Point2DArrayArray result;
+    const std::size_t count = cutterList.size();
+    Point2DArray subject = PrepareSubject(source);
+    // A subject without area (too few points, or a figure-eight) is no outline to cut.
+    if (count == 0 || IsDegenerate(subject)) {
+        for (std::size_t k = 0; k < count && errors != nullptr; ++k) {
+            errors->push_back(static_cast<int>(k));
+        }
+        result.Add(source);
+        return result;
+    }
+    std::vector<int> states;
+    std::vector<Point2DArray> cutters = PrepareCutters(cutterList, mode, states);
+    SkipDuplicates(cutters, states);
+    std::vector<Piece> pieces;
+    pieces.push_back({std::move(subject), states, false});
+    CutRun(mode, std::move(cutters), false).Run(pieces);
+    for (Piece& piece : pieces) {
+        if (piece.Removed) {
+            continue;
+        }
+        for (std::size_t k = 0; k < count && errors != nullptr; ++k) {
+            if (piece.States[k] != StateApplied) {
+                errors->push_back(static_cast<int>(k));
+            }
+        }
+        result.Add(std::move(piece.Points));
+    }
+    return result;
+}
+
+// The in-place forms: `subject` becomes the one piece; the cutters not applied.
+std::vector<int> CutInPlace(Point2DArray& subject, std::span<const Point2DArray> cutterList,
+                            RegionMode mode) {
+    std::vector<int> notApplied;
+    const std::size_t count = cutterList.size();
+    std::vector<int> states;
+    std::vector<Point2DArray> cutters = PrepareCutters(cutterList, mode, states);
+    std::vector<Piece> pieces;
+    Point2DArray prepared = PrepareSubject(subject);
+    if (!IsDegenerate(prepared) && count > 0) {
+        pieces.push_back({std::move(prepared), states, false});
+        CutRun(mode, std::move(cutters), true).Run(pieces);
+        states = pieces.front().States;
+    } else {
+        std::fill(states.begin(), states.end(), StatePending);
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        if (states[k] != StateApplied) {
+            notApplied.push_back(static_cast<int>(k));
+        }
+    }
+    if (notApplied.size() < count) {
+        subject = std::move(pieces.front().Points);
+    }
+    return notApplied;
+}
+
+} // namespace
+
+void SkipDuplicates(const std::vector<Point2DArray>& cutters, std::vector<int>& states) {
+    for (std::size_t k = 0; k < cutters.size(); ++k) {
+        for (std::size_t m = k + 1; m < cutters.size() && states[k] <= StatePending; ++m) {
+            if (states[m] <= StatePending && cutters[k].IsNear(cutters[m], 0.1)) {
+                states[k] = StateSkipped;
+            }
+        }
+    }
+}
+
+} // namespace Ostrel::Math::detail
+
+namespace Ostrel::Math {
+
+Point2DArrayArray Point2DArray::Opening(const Point2DArray& source, const Point2DArrayArray& vtxsArray,
+                                        std::vector<int>* errors) {
+    return detail::CutIntoPieces(source, std::span<const Point2DArray>(vtxsArray.begin(), vtxsArray.end()),
+                                 detail::RegionMode::Opening, errors);
+}
+
+Point2DArrayArray Point2DArray::Opening(const Point2DArray& source, const Point2DArrayArray& vtxsArray) {
+    return Opening(source, vtxsArray, nullptr);
+}
+
+std::vector<int> Point2DArray::Opening(const Point2DArrayArray& vtxsArray) {
+    return detail::CutInPlace(*this, std::span<const Point2DArray>(vtxsArray.begin(), vtxsArray.end()),
+                              detail::RegionMode::Opening);
+}
+
+Point2DArrayArray Point2DArray::Cliping(const Point2DArray& source, const Point2DArray& vtxs,
+                                        std::vector<int>* errors) {
+    return detail::CutIntoPieces(source, std::span<const Point2DArray>(&vtxs, 1), detail::RegionMode::Cliping,
+                                 errors);
+}
+
+Point2DArrayArray Point2DArray::Cliping(const Point2DArray& source, const Point2DArray& vtxs) {
+    return Cliping(source, vtxs, nullptr);
+}
+
+std::vector<int> Point2DArray::Cliping(const Point2DArray& vtxs) {
+    return detail::CutInPlace(*this, std::span<const Point2DArray>(&vtxs, 1), detail::RegionMode::Cliping);
+}
+
+} // namespace Ostrel::Math

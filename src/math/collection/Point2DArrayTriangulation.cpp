@@ -1,0 +1,221 @@
+// Point2DArray::DivideTriangle: ear clipping over a linked ring of the vertices,
+// with the chain tests of each ear narrowed to the edges an edge tree finds near
+// its diagonal, and an exact finish where the tolerance-based test stalls.
+#include "ostrel/math/collection/Point2DArray.h"
+
+#include "ostrel/math/core/Calc.h"
+
+#include "Point2DArrayTriangulationFallback.h"
+#include "Point2DArrayTriangulationRing.h"
+#include "Point2DArrayTriangulationTree.h"
+#include "SegmentFrame.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace Ostrel::Math {
+
+namespace {
+
+constexpr double E = Calc::Epsilon;
+
+// The largest list whose vertex indices fit the 16-bit result.
+constexpr int MaximumCount = 32767;
+
+enum class EarResult { Cut, Keep, Drop };
+
+// The frame of a candidate ear's diagonal A → C with the inward normals of the
+// triangle's sides A → B and B → C; C sits at (L, 0).
+struct EarFrame {
+    detail::SegmentFrame Frame;
+    Point2D NormalAB;
+    Point2D NormalBC;
+
+    static double Dot(Point2D u, Point2D v) { return u.Y * v.Y + u.X * v.X; } // as Point2D::Dot
+
+    // Whether the chain segment p → q touches the open diagonal, or enters the
+    // triangle at one of its corners A or C.
+    [[nodiscard]] bool Blocks(Point2D pWorld, Point2D qWorld) const {
+        const Point2D p = Frame.Map(pWorld);
+        const Point2D q = Frame.Map(qWorld);
+        if (p.Y > -E && q.Y > -E) {
+            return false; // wholly on the far side of the diagonal
+        }
+        double x = 0.0;
+        Point2D r;
+        if (p.Y >= E || q.Y >= E) {
+            x = p.X - (q.X - p.X) * p.Y / (q.Y - p.Y);
+            r = p.Y >= 0.0 ? q : p;
+        } else if (p.Y <= -E && q.Y <= -E) {
+            return false;
+        } else if (p.Y <= -E && std::abs(q.Y) < E) {
+            x = q.X;
+            r = p;
+        } else if (std::abs(p.Y) < E && q.Y <= -E) {
+            x = p.X;
+            r = q;
+        } else {
+            return false; // a coordinate is not a number
+        }
+        const double l = Frame.L;
+        if (E <= x && x <= l - E) {
+            return true;
+        }
+        if (x <= -E || x >= l + E) {
+            return false;
+        }
+        if (x > E) {
+            return Dot(NormalBC, r - Point2D(l, 0.0)) > E;
+        }
+        if (x <= E) {
+            return Dot(NormalAB, r) > E;
+        }
+        return false;
+    }
+};
+
+class EarClipper {
+public:
+    explicit EarClipper(std::span<const Point2D> points)
+        : points_(points), ring_(static_cast<std::int32_t>(points.size())), tree_(points, ring_) {}
+
+    std::vector<std::int16_t> Run() {
+        result_.reserve(3 * (points_.size() - 2));
+        bool productive = true;
+        while (productive && ring_.Count >= 3) {
+            productive = false;
+            // Boxes drawn round the entries that remain keep later passes, whose edges
+            // are the longer diagonals left by earlier ones, as quick as the first.
+            if (2 * ring_.Count < treeEntries_) {
+                tree_ = detail::TriangulationTree(points_, ring_);
+                treeEntries_ = ring_.Count;
+            }
+            if (!Pass(productive)) {
+                break;
+            }
+        }
+        if (ring_.Count >= 3) {
+            detail::FinishTriangulation(points_, ring_, tree_, result_);
+        }
+        return std::move(result_);
+    }
+
+private:
+    // One pass over the positions i = 0, 1, … of the shrinking ring; false when fewer
+    // than 3 entries remain. Each step either removes an entry or moves i on, so a
+    // pass takes at most twice the entries it started with.
+    //
+    // The edge from A to its successor is excluded from every test made at A, so
+    // after a cut it enters the tree only when the pass moves on from A: a run of
+    // cuts at one A (a fan) does not register each of its diagonals.
+    bool Pass(bool& productive) {
+        std::int32_t a = ring_.Head;
+        bool pending = false;
+        for (std::int32_t i = 0; i < ring_.Count;) {
+            const std::int32_t b = ring_.Next[a];
+            const EarResult r = Test(a, b, ring_.Next[b]);
+            if (r == EarResult::Keep) {
+                if (pending) {
+                    tree_.Insert(a);
+                    pending = false;
+                }
+                a = ring_.Next[a];
+                ++i;
+                continue;
+            }
+            if (r == EarResult::Cut) {
+                result_.push_back(static_cast<std::int16_t>(a));
+                result_.push_back(static_cast<std::int16_t>(b));
+                result_.push_back(static_cast<std::int16_t>(ring_.Next[b]));
+                productive = true;
+            }
+            // Removing position 0 (i is the last position) shifts A down by one.
+            const bool wrapped = b == ring_.Head;
+            if (!pending) {
+                tree_.Remove(a);
+            }
+            tree_.Remove(b);
+            ring_.Remove(b);
+            if (ring_.Count < 3) {
+                return false;
+            }
+            pending = true;
+            if (wrapped) {
+                --i;
+            }
+        }
+        if (pending) {
+            tree_.Insert(a);
+        }
+        return true;
+    }
+
+    [[nodiscard]] EarResult Test(std::int32_t a, std::int32_t b, std::int32_t c) {
+        const Point2D pa = points_[a];
+        const Point2D pc = points_[c];
+        if (std::abs(pa.X - pc.X) < E && std::abs(pa.Y - pc.Y) < E) { // (pa − pc).IsNear(E)
+            return EarResult::Drop;
+        }
+        const detail::SegmentFrame frame(pa, pc);
+        const Point2D pb = frame.Map(points_[b]);
+        if (pb.Y >= E) {
+            return EarResult::Keep; // reflex
+        }
+        if (-E < pb.Y && pb.Y < E) {
+            return EarResult::Drop; // on the diagonal's line
+        }
+        const EarFrame ear{frame, {-pb.Y, pb.X}, {pb.Y, frame.L - pb.X}};
+        return TouchesChain(ear, a, b, c) ? EarResult::Keep : EarResult::Cut;
+    }
+
+    // Whether a segment of the chain C → V1 → … → Vm → A blocks the ear. Only a segment
+    // that reaches within about E of the diagonal A–C can (its contact with the
+    // diagonal's line lies between −E and L + E, within E of the line), so the tree is
+    // asked for the edges within 2E of it, plus an allowance for rounding; the two
+    // chain ends at C and A always qualify and are tested first; (A, B) and (B, C) are
+    // not part of the chain.
+    [[nodiscard]] bool TouchesChain(const EarFrame& ear, std::int32_t a, std::int32_t b, std::int32_t c) {
+        const std::int32_t beforeA = ring_.Prev[a];
+        const auto blocks = [&](std::int32_t edge) {
+            return ear.Blocks(points_[edge], points_[ring_.Next[edge]]);
+        };
+        if (blocks(c) || (beforeA != c && blocks(beforeA))) {
+            return true;
+        }
+        const Point2D pa = points_[a];
+        const Point2D pc = points_[c];
+        if (!tree_.IsIndexed(pa) || !tree_.IsIndexed(pc)) {
+            for (std::int32_t v = ring_.Next[c]; v != beforeA && v != a; v = ring_.Next[v]) {
+                if (blocks(v)) {
+                    return true;
+                }
+            }
+            return false;
+        }
+        const double reach = 2.0 * E + tree_.RoundingAllowance();
+        return tree_.AnyNearSegment(pa, pc, {-ear.Frame.S, ear.Frame.C}, reach, [&](std::int32_t edge) {
+            return edge != a && edge != b && edge != c && edge != beforeA && blocks(edge);
+        });
+    }
+
+    std::span<const Point2D> points_;
+    detail::TriangulationRing ring_;
+    detail::TriangulationTree tree_;
+    std::int32_t treeEntries_ = ring_.Count;
+    std::vector<std::int16_t> result_;
+};
+
+} // namespace
+
+std::vector<std::int16_t> Point2DArray::DivideTriangle() const {
+    if (points.size() < 3 || points.size() > static_cast<std::size_t>(MaximumCount)) {
+        return {};
+    }
+    return EarClipper(points).Run();
+}
+
+} // namespace Ostrel::Math
