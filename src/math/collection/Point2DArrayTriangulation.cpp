@@ -197,7 +197,7 @@ private:
             return false;
         }
         const double reach = 2.0 * E + tree_.RoundingAllowance();
-        return tree_.AnyNearSegment(pa, pc, {-ear.Frame.S, ear.Frame.C}, reach, [&](std::int32_t edge) {
+        return tree_.AnyNearSegment(a, c, {-ear.Frame.S, ear.Frame.C}, reach, [&](std::int32_t edge) {
             return edge != a && edge != b && edge != c && edge != beforeA && blocks(edge);
         });
     }

@@ -5,6 +5,7 @@
 #include "Point2DArrayTriangulationRing.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -47,10 +48,14 @@ public:
     }
 
     /// Calls `visit(edge)` for every registered edge that may pass within `reach` of
-    /// the segment a–c (both ends indexed, `normal` a unit normal of it), and stops at
-    /// the first call that returns true; returns whether one did.
+    /// the segment between the entries `from` and `to` (both points indexed, `normal`
+    /// a unit normal of the segment), and stops at the first call that returns true;
+    /// returns whether one did.
     template <typename Visit>
-    bool AnyNearSegment(Point2D a, Point2D c, Point2D normal, double reach, Visit&& visit) const {
+    bool AnyNearSegment(std::int32_t from, std::int32_t to, Point2D normal, double reach,
+                        Visit&& visit) const {
+        const Point2D a = points_[from];
+        const Point2D c = points_[to];
         const double d = reach + slack_;
         const Box near{std::min(a.X, c.X) - d, std::min(a.Y, c.Y) - d, std::max(a.X, c.X) + d,
                        std::max(a.Y, c.Y) + d};
@@ -59,7 +64,7 @@ public:
         // A box lies farther than d from the segment when it misses the segment's
         // widened box, or when all its corners lie on one side of the segment's
         // line, farther than d from it.
-        return Walk(visit, [&](const Box& box) {
+        const auto mayHold = [&](const Box& box) {
             if (!Overlaps(box, near)) {
                 return false;
             }
@@ -68,14 +73,19 @@ public:
             const double high =
                 normal.X * ((xUp ? box.X1 : box.X0) - a.X) + normal.Y * ((yUp ? box.Y1 : box.Y0) - a.Y);
             return low <= d && high >= -d;
-        });
+        };
+        return WalkBeside(visit, mayHold, LeafOf(from), LeafOf(to));
     }
 
     /// As `AnyNearSegment`, for every registered edge that may start inside the box [lo, hi].
     template <typename Visit>
     bool AnyInBox(Point2D lo, Point2D hi, Visit&& visit) const {
         const Box box{lo.X - slack_, lo.Y - slack_, hi.X + slack_, hi.Y + slack_};
-        return Walk(visit, [&](const Box& node) { return Overlaps(node, box); });
+        const auto mayHold = [&](const Box& node) { return Overlaps(node, box); };
+        if (MayVisit(closing_, mayHold) && visit(closing_.Start)) {
+            return true;
+        }
+        return Walk(visit, mayHold, 1);
     }
 
     /// An absolute allowance for rounding at the magnitude of the indexed coordinates,
@@ -90,11 +100,22 @@ private:
         double Y1;
     };
 
+    // A registered edge: its start vertex (or −1), and the box of its two ends, kept
+    // so that an edge held above a query's ends, far from it as a rule, is passed
+    // over without reading the ring. Below those paths the node's own box has just
+    // been tested, and a second test there costs more in mispredicted branches
+    // than it saves where spikes crowd the diagonal.
+    struct Edge {
+        Box Bounds;
+        std::int32_t Start;
+        bool Unbounded;
+    };
+
     // A run of positions: the box of its points, whether one of them is not indexed,
-    // the edge it holds (its start vertex, or −1) and the edges in its subtree.
+    // the edge it holds and the edges in its subtree.
     struct Node {
         Box Bounds;
-        std::int32_t Edge;
+        Edge Held;
         std::int32_t Count;
         bool Unbounded;
     };
@@ -109,45 +130,88 @@ private:
     // closes the ring (kept apart in `closing_`).
     [[nodiscard]] std::int32_t NodeOf(std::int32_t vertex) const;
     void Update(std::int32_t vertex, std::int32_t edge, std::int32_t change);
+    // The entry for the edge from `vertex` (−1: none) to its successor.
+    [[nodiscard]] Edge EdgeFrom(std::int32_t vertex) const;
 
-    // Visits the edges of the nodes whose boxes pass `mayHold` (unbounded boxes always
-    // do), skipping subtrees without edges.
+    // Whether `edge` is registered and its box passes `mayHold` (unbounded boxes always do).
+    template <typename MayHold>
+    [[nodiscard]] static bool MayVisit(const Edge& edge, MayHold& mayHold) {
+        return edge.Start >= 0 && (edge.Unbounded || mayHold(edge.Bounds));
+    }
+
+    [[nodiscard]] std::uint32_t LeafOf(std::int32_t vertex) const {
+        return static_cast<std::uint32_t>(leaves_ + position_[vertex]);
+    }
+
+    // As `Walk` from the root, for a query whose segment ends at the points of the
+    // leaves `endA` and `endC`: the nodes above those leaves hold an end in their
+    // boxes, so they are taken as passing without a test, and only the subtrees
+    // beside the two paths are walked. A short diagonal then costs little more than
+    // the siblings along its paths.
     template <typename Visit, typename MayHold>
-    bool Walk(Visit& visit, MayHold&& mayHold) const {
-        if (closing_ >= 0 && visit(closing_)) {
+    bool WalkBeside(Visit& visit, MayHold& mayHold, std::uint32_t endA, std::uint32_t endC) const {
+        if (MayVisit(closing_, mayHold) && visit(closing_.Start)) {
             return true;
         }
+        // Nodes at `shift` levels above the leaves; the root is one level below this.
+        for (int shift = std::bit_width(static_cast<std::uint32_t>(leaves_)) - 1; shift >= 1; --shift) {
+            const std::uint32_t pathA = endA >> shift;
+            const std::uint32_t pathC = endC >> shift;
+            if (MayVisit(nodes_[pathA].Held, mayHold) && visit(nodes_[pathA].Held.Start)) {
+                return true;
+            }
+            if (pathC != pathA && MayVisit(nodes_[pathC].Held, mayHold) && visit(nodes_[pathC].Held.Start)) {
+                return true;
+            }
+            if (shift == 1) {
+                break; // the children are leaves
+            }
+            const std::uint32_t childA = endA >> (shift - 1);
+            const std::uint32_t childC = endC >> (shift - 1);
+            if ((childA ^ 1U) != childC && Walk(visit, mayHold, static_cast<std::int32_t>(childA ^ 1U))) {
+                return true;
+            }
+            if (childC != childA && (childC ^ 1U) != childA &&
+                Walk(visit, mayHold, static_cast<std::int32_t>(childC ^ 1U))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Visits the edges of the subtree of `root` in the nodes whose boxes pass `mayHold`
+    // (unbounded boxes always do), skipping subtrees without edges.
+    template <typename Visit, typename MayHold>
+    bool Walk(Visit& visit, MayHold& mayHold, std::int32_t root) const {
         std::int32_t stack[64];
         int top = 0;
-        if (nodes_[1].Count > 0) {
-            stack[top++] = 1;
-        }
+        stack[top] = root;
+        top += nodes_[root].Count > 0 ? 1 : 0;
         while (top > 0) {
             const std::int32_t index = stack[--top];
             const Node& node = nodes_[index];
             if (!(node.Unbounded || mayHold(node.Bounds))) {
                 continue;
             }
-            if (node.Edge >= 0 && visit(node.Edge)) {
+            if (node.Held.Start >= 0 && visit(node.Held.Start)) {
                 return true;
             }
-            if (index < leaves_) {
-                if (nodes_[2 * index + 1].Count > 0) {
-                    stack[top++] = 2 * index + 1;
-                }
-                if (nodes_[2 * index].Count > 0) {
-                    stack[top++] = 2 * index;
-                }
+            if (2 * index < leaves_) {
+                stack[top] = 2 * index + 1;
+                top += nodes_[2 * index + 1].Count > 0 ? 1 : 0;
+                stack[top] = 2 * index;
+                top += nodes_[2 * index].Count > 0 ? 1 : 0;
             }
         }
         return false;
     }
 
+    std::span<const Point2D> points_;
     const TriangulationRing* ring_;
     std::int32_t leaves_ = 1;            // positions rounded up to a power of two
     std::vector<std::int32_t> position_; // each vertex's position along the ring
-    std::vector<Node> nodes_;            // heap order: node k has children 2k and 2k + 1
-    std::int32_t closing_ = -1;          // the start of the edge that closes the ring
+    std::vector<Node> nodes_;            // heap order: node k has children 2k and 2k + 1; 1 … leaves_ − 1
+    Edge closing_{{}, -1, false};        // the edge that closes the ring
     double slack_ = 0.0;
 };
 
