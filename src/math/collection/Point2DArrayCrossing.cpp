@@ -4,7 +4,9 @@
 #include "SegmentFrame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 namespace Ostrel::Math {
@@ -70,6 +72,34 @@ void InsertInEdgeOrder(std::vector<CrossInfo>& edgeCrossings, const CrossInfo& i
     edgeCrossings.insert(at, info);
 }
 
+// Whether every point of the box [min, max] lies at least the tolerance off the
+// line of `frame`, all on the same side; then no cutter edge passes through the
+// line and the subject edge has no crossings. The distance is linear in the
+// point, so the corners bound it; the slack covers the rounding of the mapped
+// vertices. Coordinates so large that the differences could overflow, or not
+// finite, give false, as does NaN (the frame of a zero-length edge).
+bool BoxOffLine(const detail::SegmentFrame& frame, Point2D end, Point2D min, Point2D max) {
+    constexpr double largest = 1e150;
+    const double magnitude =
+        std::max({std::abs(min.X), std::abs(min.Y), std::abs(max.X), std::abs(max.Y), std::abs(frame.O.X),
+                  std::abs(frame.O.Y), std::abs(end.X), std::abs(end.Y)});
+    if (!(magnitude < largest)) {
+        return false;
+    }
+    const double slack = 1e-9 * (1.0 + magnitude);
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    for (const Point2D corner : {min, max, Point2D(min.X, max.Y), Point2D(max.X, min.Y)}) {
+        const double y = frame.Map(corner).Y;
+        if (std::isnan(y)) {
+            return false;
+        }
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    return low - slack >= CrossEpsilon || high + slack <= -CrossEpsilon;
+}
+
 } // namespace
 
 std::vector<CrossInfo> Point2DArray::GetCrossInfo(const Point2DArray& pts) const {
@@ -79,11 +109,20 @@ std::vector<CrossInfo> Point2DArray::GetCrossInfo(const Point2DArray& pts) const
     if (count < 2 || cutterCount < 2) {
         return result;
     }
+    // The cutter's box, when its coordinates are finite, lets most subject edges
+    // far from it be passed over.
+    const bool finiteCutter = std::all_of(pts.points.begin(), pts.points.end(),
+                                          [](Point2D q) { return std::isfinite(q.X) && std::isfinite(q.Y); });
+    const Point2D cutterMin = finiteCutter ? pts.Minimum() : Point2D();
+    const Point2D cutterMax = finiteCutter ? pts.Maximum() : Point2D();
     std::vector<Point2D> frameCutter(cutterCount);
     std::vector<CrossInfo> edgeCrossings;
     for (std::size_t i = 0; i < count; ++i) {
         const Point2D e = points[(i + 1) % count];
         const detail::SegmentFrame frame(points[i], e);
+        if (finiteCutter && BoxOffLine(frame, e, cutterMin, cutterMax)) {
+            continue;
+        }
         for (std::size_t j = 0; j < cutterCount; ++j) {
             frameCutter[j] = frame.Map(pts.points[j]);
         }

@@ -2,6 +2,7 @@
 // its outline by a bridge, which makes one keyhole polygon.
 #include "Point2DArrayRegionInternal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -18,10 +19,11 @@ bool OpeningInclude_GetDistance(const Point2DArray& outline, const Point2DArray&
         for (int j = 0; j < hole.Count(); ++j) {
             const Point2D to = hole[j];
             // Only a strictly shorter bridge replaces the best one, so the cheap
-            // length test (on squares) may come first.
+            // length test (on squares) may come first; the scan of the hole is
+            // cheaper than that of the outline, which usually has more edges.
             const double distance = (to - from).LengthSq();
-            if (!(distance < best) || !outline.IsLeft(i, to) || outline.IsCross(i, to) ||
-                hole.IsCross(j, from)) {
+            if (!(distance < best) || !outline.IsLeft(i, to) || hole.IsCross(j, from) ||
+                outline.IsCross(i, to)) {
                 continue;
             }
             best = distance;
@@ -36,7 +38,17 @@ bool OpeningInclude_GetDistance(const Point2DArray& outline, const Point2DArray&
     return found;
 }
 
-int OpeningInclude(Point2DArray& piece, const Point2DArray& cutter, RegionMode mode) {
+double NearestVertexDistance(const Point2DArray& outline, const Point2DArray& hole) {
+    double best = std::numeric_limits<double>::infinity();
+    for (const Point2D from : outline) {
+        for (const Point2D to : hole) {
+            best = std::min(best, (to - from).LengthSq());
+        }
+    }
+    return std::sqrt(best);
+}
+
+int OpeningInclude(Point2DArray& piece, const Point2DArray& cutter, RegionMode mode, BridgeEnds bridge) {
     if (cutter.Count() == 0 || !IsInsideOrOn(piece, cutter[0])) {
         return 0;
     }
@@ -53,12 +65,8 @@ int OpeningInclude(Point2DArray& piece, const Point2DArray& cutter, RegionMode m
         piece = cutter;
         return 1;
     }
-    int k = 0;
-    int h = 0;
-    double length = 0.0;
-    if (!OpeningInclude_GetDistance(piece, cutter, k, h, length)) {
-        return 0;
-    }
+    const int k = bridge.Outline;
+    const int h = bridge.Hole;
     const int n = cutter.Count();
     Point2DArray keyhole(piece.Count() + n + 2);
     for (int i = 0; i <= k; ++i) {

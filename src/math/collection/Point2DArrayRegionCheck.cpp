@@ -5,6 +5,7 @@
 
 #include "ostrel/math/core/Calc.h"
 
+#include "EdgeGrid.h"
 #include "ExactOrientation.h"
 #include "PolygonXY.h"
 
@@ -32,6 +33,28 @@ void ForEachEdge(const Point2DArray& ring, Visit visit) {
     }
 }
 
+// The part of the winding number about `p` that the edge a → b adds.
+int WindingStep(Point2D a, Point2D b, Point2D p) {
+    if (a.Y <= p.Y) {
+        return b.Y > p.Y && ExactOrientation(a, b, p) > 0 ? 1 : 0;
+    }
+    return b.Y <= p.Y && ExactOrientation(a, b, p) < 0 ? -1 : 0;
+}
+
+// Room for the rounding of differences of coordinates as large as those of a and b.
+double Slack(Point2D a, Point2D b) {
+    return 1e-9 * (1.0 + std::max({std::abs(a.X), std::abs(a.Y), std::abs(b.X), std::abs(b.Y)}));
+}
+
+EdgeGrid GridOf(std::span<const Point2DArray> rings) {
+    std::vector<const Point2DArray*> pointers;
+    pointers.reserve(rings.size());
+    for (const Point2DArray& r : rings) {
+        pointers.push_back(&r);
+    }
+    return EdgeGrid(pointers);
+}
+
 // Rings with more edges than this have their sides checked on an even sample.
 constexpr std::size_t SideSamples = 256;
 // Vertices beyond this count are checked on an even sample.
@@ -50,37 +73,86 @@ double SignedAreaSum(std::span<const Point2DArray> rings) {
 // Whether some edge of the rings runs back along part of the edge from `from`
 // to `to` (a bridge or a spike walked there and back, whole or in part): beside
 // such an edge the two cancel, so its sides say nothing.
-bool HasOpposedOverlap(std::span<const Point2DArray> rings, Point2D from, Point2D to) {
+bool HasOpposedOverlap(const EdgeGrid& grid, Point2D from, Point2D to) {
     const Point2D d = to - from;
     const double l = d.Length();
     const Point2D u = d / l;
-    for (const Point2DArray& ring : rings) {
-        bool found = false;
-        ForEachEdge(ring, [&](Point2D start, Point2D end) {
-            const Point2D c = start - from;
-            const Point2D e = end - from;
-            const double along0 = Point2D::Dot(c, u);
-            const double along1 = Point2D::Dot(e, u);
-            const bool opposed = along1 < along0;
-            const bool onLine = std::abs(c.X * u.Y - c.Y * u.X) < Calc::Epsilon &&
-                                std::abs(e.X * u.Y - e.Y * u.X) < Calc::Epsilon;
-            const bool overlaps = std::min(along0, l) - std::max(along1, 0.0) > Calc::Epsilon;
-            found = found || (opposed && onLine && overlaps);
-        });
-        if (found) {
-            return true;
-        }
-    }
-    return false;
+    // Both ends of such an edge lie within the tolerance of the line and part of
+    // it beside the stretch from `from` to `to`, so its box meets the stretch's
+    // box widened by the tolerance; the wider margin covers the rounding.
+    const double pad = 4.0 * Calc::Epsilon + Slack(from, to);
+    const Point2D lo(std::min(from.X, to.X) - pad, std::min(from.Y, to.Y) - pad);
+    const Point2D hi(std::max(from.X, to.X) + pad, std::max(from.Y, to.Y) + pad);
+    bool found = false;
+    grid.ForEdgesNear(lo, hi, [&](const EdgeGrid::Edge& edge) {
+        const Point2D c = edge.A - from;
+        const Point2D e = edge.B - from;
+        const double along0 = Point2D::Dot(c, u);
+        const double along1 = Point2D::Dot(e, u);
+        const bool opposed = along1 < along0;
+        const bool onLine = std::abs(c.X * u.Y - c.Y * u.X) < Calc::Epsilon &&
+                            std::abs(e.X * u.Y - e.Y * u.X) < Calc::Epsilon;
+        const bool overlaps = std::min(along0, l) - std::max(along1, 0.0) > Calc::Epsilon;
+        found = found || (opposed && onLine && overlaps);
+    });
+    return found;
 }
 
-int WindingSum(std::span<const Point2DArray> rings, Point2D p) {
-    int sum = 0;
-    for (const Point2DArray& ring : rings) {
-        sum += WindingNumber(ring, p);
-    }
-    return sum;
+bool IsInsideOrOn(SpatialResult r) {
+    return HasFlag(r, SpatialResult::InSide) || HasFlag(r, SpatialResult::OnLine);
 }
+
+bool IsStrictlyInside(SpatialResult r) {
+    return HasFlag(r, SpatialResult::InSide) && !HasFlag(r, SpatialResult::OnLine);
+}
+
+// The summed winding number of the rings in `grid` about `p`. An edge wholly
+// left of `p` adds nothing (its exact orientation says `p` is on its right when
+// it rises, on its left when it falls), nor does one wholly above or below.
+int WindingSum(const EdgeGrid& grid, Point2D p) {
+    int winding = 0;
+    grid.ForEdgesRightOf(p.X, p.Y, p.Y, [&winding, p](const EdgeGrid::Edge& edge) {
+        winding += WindingStep(edge.A, edge.B, p);
+    });
+    return winding;
+}
+
+// The grid of the rings and the box of their coordinates that are not NaN, for
+// winding numbers and `Spatial` relations of one polygon.
+struct IndexedRing {
+    explicit IndexedRing(const Point2DArray& ring)
+        : grid(GridOf(std::span<const Point2DArray>(&ring, 1))), empty(ring.Count() == 0) {
+        for (const Point2D q : ring) {
+            ExtendBoxXY(min, max, q);
+        }
+    }
+
+    // `Point2DArray::Spatial(p)` of the ring, from the edges near `p` only: the
+    // edges beyond the tolerance band in Y are passed over by the scan anyway,
+    // and the others lie in the grid's rows of that band (at any X, since a
+    // nearly flat edge can cross the ray far from its own box).
+    [[nodiscard]] SpatialResult Spatial(Point2D p) const {
+        if (empty) {
+            return SpatialResult::None;
+        }
+        constexpr double epsilon = 0.001;
+        constexpr double infinity = std::numeric_limits<double>::infinity();
+        const double pad = 4.0 * epsilon + Slack(p, p);
+        SpatialEdgeTests tests(p, epsilon);
+        grid.ForEdgesRightOf(-infinity, p.Y - pad, p.Y + pad,
+                             [&tests](const EdgeGrid::Edge& edge) { tests.Add(edge.A, edge.B); });
+        return tests.Result(min, max);
+    }
+
+    [[nodiscard]] bool InsideOrOn(Point2D p) const { return IsInsideOrOn(Spatial(p)); }
+
+    [[nodiscard]] bool StrictlyInside(Point2D p) const { return IsStrictlyInside(Spatial(p)); }
+
+    EdgeGrid grid;
+    bool empty;
+    Point min{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), 0.0};
+    Point max{-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), 0.0};
+};
 
 const Point2DArray& RingOf(const Point2DArray& ring) {
     return ring;
@@ -130,15 +202,14 @@ bool NearSegment(Point2D a, Point2D b, Point2D p, double clearance) {
     return (a + d * t - p).LengthSq() < clearance * clearance;
 }
 
-bool NearAnyEdge(const std::vector<const Point2DArray*>& rings, Point2D p, double clearance) {
-    for (const Point2DArray* ring : rings) {
-        bool near = false;
-        ForEachEdge(*ring, [&](Point2D a, Point2D b) { near = near || NearSegment(a, b, p, clearance); });
-        if (near) {
-            return true;
-        }
-    }
-    return false;
+bool NearAnyEdge(const EdgeGrid& grid, Point2D p, double clearance) {
+    // `NearSegment` is false for an edge whose box lies `clearance` or more away.
+    const double pad = 2.0 * clearance + Slack(p, p);
+    bool near = false;
+    grid.ForEdgesNear(
+        Point2D(p.X - pad, p.Y - pad), Point2D(p.X + pad, p.Y + pad),
+        [&](const EdgeGrid::Edge& edge) { near = near || NearSegment(edge.A, edge.B, p, clearance); });
+    return near;
 }
 
 // Whether the region the results bound agrees with `expected` at points beside
@@ -147,9 +218,10 @@ bool NearAnyEdge(const std::vector<const Point2DArray*>& rings, Point2D p, doubl
 // boundary may lie anywhere within the tolerance of the true one. Elsewhere the
 // summed winding number of the results must be 1 where `expected` holds, else 0.
 template <typename Expected>
-bool AgreesBesideEdges(const std::vector<const Point2DArray*>& rings, std::span<const Point2DArray> results,
+bool AgreesBesideEdges(const std::vector<const Point2DArray*>& rings, const EdgeGrid& results,
                        Expected expected) {
     constexpr double clearance = 2.0 * Calc::Epsilon;
+    const EdgeGrid all(rings);
     return AllSampledEdges(rings, SideSamples, [&](Point2D a, Point2D b) {
         const Point2D d = b - a;
         const double l = d.Length();
@@ -158,7 +230,7 @@ bool AgreesBesideEdges(const std::vector<const Point2DArray*>& rings, std::span<
         }
         const Point2D beside = Point2D(-d.Y, d.X) * (std::min(0.25 * l, 0.01) / l);
         for (const Point2D p : {a + d * 0.5 + beside, a + d * 0.5 - beside}) {
-            if (!NearAnyEdge(rings, p, clearance) && WindingSum(results, p) != (expected(p) ? 1 : 0)) {
+            if (!NearAnyEdge(all, p, clearance) && WindingSum(results, p) != (expected(p) ? 1 : 0)) {
                 return false;
             }
         }
@@ -208,15 +280,7 @@ double Perimeter(const Point2DArray& ring) {
 
 int WindingNumber(const Point2DArray& ring, Point2D p) {
     int winding = 0;
-    ForEachEdge(ring, [&winding, p](Point2D a, Point2D b) {
-        if (a.Y <= p.Y) {
-            if (b.Y > p.Y && ExactOrientation(a, b, p) > 0) {
-                ++winding;
-            }
-        } else if (b.Y <= p.Y && ExactOrientation(a, b, p) < 0) {
-            --winding;
-        }
-    });
+    ForEachEdge(ring, [&winding, p](Point2D a, Point2D b) { winding += WindingStep(a, b, p); });
     return winding;
 }
 
@@ -225,13 +289,11 @@ bool IsDegenerate(const Point2DArray& ring) {
 }
 
 bool IsInsideOrOn(const Point2DArray& polygon, Point2D p) {
-    const SpatialResult r = polygon.Spatial(p);
-    return HasFlag(r, SpatialResult::InSide) || HasFlag(r, SpatialResult::OnLine);
+    return IsInsideOrOn(polygon.Spatial(p));
 }
 
 bool IsStrictlyInside(const Point2DArray& polygon, Point2D p) {
-    const SpatialResult r = polygon.Spatial(p);
-    return HasFlag(r, SpatialResult::InSide) && !HasFlag(r, SpatialResult::OnLine);
+    return IsStrictlyInside(polygon.Spatial(p));
 }
 
 bool FindInteriorPoint(const Point2DArray& ring, Point2D& p) {
@@ -272,15 +334,16 @@ bool FindInteriorPoint(const Point2DArray& ring, Point2D& p) {
 }
 
 bool HasSoundSides(std::span<const Point2DArray> rings) {
-    return AllSampledEdges(rings, SideSamples, [rings](Point2D a, Point2D b) {
+    const EdgeGrid grid = GridOf(rings);
+    return AllSampledEdges(rings, SideSamples, [&grid](Point2D a, Point2D b) {
         const Point2D d = b - a;
         const double l = d.Length();
-        if (!(l > 1e-9) || HasOpposedOverlap(rings, a, b)) {
+        if (!(l > 1e-9) || HasOpposedOverlap(grid, a, b)) {
             return true;
         }
         const Point2D middle = a + d * 0.5;
         const Point2D left = Point2D(-d.Y, d.X) * (std::min(0.1 * l, 1e-4) / l);
-        return WindingSum(rings, middle + left) == 1 && WindingSum(rings, middle - left) == 0;
+        return WindingSum(grid, middle + left) == 1 && WindingSum(grid, middle - left) == 0;
     });
 }
 
@@ -304,13 +367,16 @@ bool IsSoundCut(RegionMode mode, const Point2DArray& piece, const Point2DArray& 
             return false;
         }
     }
+    const IndexedRing indexedPiece(piece);
+    const IndexedRing indexedCutter(cutter);
     const bool verticesInPlace = AllVertices(results, [&](Point2D p) {
-        return IsInsideOrOn(piece, p) && (opening ? !IsStrictlyInside(cutter, p) : IsInsideOrOn(cutter, p));
+        return indexedPiece.InsideOrOn(p) &&
+               (opening ? !indexedCutter.StrictlyInside(p) : indexedCutter.InsideOrOn(p));
     });
     return verticesInPlace &&
-           AgreesBesideEdges(AllRings({&piece, &cutter}, results), results, [&](Point2D p) {
-               const bool inPiece = WindingNumber(piece, p) != 0;
-               const bool inCutter = WindingNumber(cutter, p) != 0;
+           AgreesBesideEdges(AllRings({&piece, &cutter}, results), GridOf(results), [&](Point2D p) {
+               const bool inPiece = WindingSum(indexedPiece.grid, p) != 0;
+               const bool inCutter = WindingSum(indexedCutter.grid, p) != 0;
                return inPiece && (opening ? !inCutter : inCutter);
            });
 }
@@ -334,10 +400,12 @@ bool IsSoundUnion(const Point2DArray& a, const Point2DArray& b, const Point2DArr
     if (!HasSoundSides(rings)) {
         return false;
     }
+    const IndexedRing indexedA(a);
+    const IndexedRing indexedB(b);
     const bool verticesInPlace =
-        AllVertices(rings, [&](Point2D p) { return IsInsideOrOn(a, p) || IsInsideOrOn(b, p); });
-    return verticesInPlace && AgreesBesideEdges(AllRings({&a, &b}, rings), rings, [&](Point2D p) {
-               return WindingNumber(a, p) != 0 || WindingNumber(b, p) != 0;
+        AllVertices(rings, [&](Point2D p) { return indexedA.InsideOrOn(p) || indexedB.InsideOrOn(p); });
+    return verticesInPlace && AgreesBesideEdges(AllRings({&a, &b}, rings), GridOf(rings), [&](Point2D p) {
+               return WindingSum(indexedA.grid, p) != 0 || WindingSum(indexedB.grid, p) != 0;
            });
 }
 

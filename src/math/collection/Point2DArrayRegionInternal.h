@@ -52,10 +52,22 @@ void SkipDuplicates(const std::vector<Point2DArray>& cutters, std::vector<int>& 
 [[nodiscard]] bool OpeningInclude_GetDistance(const Point2DArray& outline, const Point2DArray& hole, int& k,
                                               int& h, double& length);
 
-/// Joins the hole `cutter` lying inside `piece` (opening mode) or replaces `piece` by it
+/// The distance of the nearest outline vertex to the nearest hole vertex: no bridge from
+/// `OpeningInclude_GetDistance` is shorter.
+[[nodiscard]] double NearestVertexDistance(const Point2DArray& outline, const Point2DArray& hole);
+
+/// The ends of a bridge: an outline vertex and a hole vertex.
+struct BridgeEnds {
+    int Outline = 0; ///< The outline vertex.
+    int Hole = 0;    ///< The hole vertex.
+};
+
+/// Joins the hole `cutter` lying inside `piece` by `bridge`, the one
+/// `OpeningInclude_GetDistance` finds for them (opening mode), or replaces `piece` by it
 /// (clipping mode). The cutter's new state: 1 applied, 0 not applicable now, −1 without
-/// effect (the cutter's interior is not inside the piece).
-[[nodiscard]] int OpeningInclude(Point2DArray& piece, const Point2DArray& cutter, RegionMode mode);
+/// effect (the cutter's interior is not inside the piece). `piece` changes only when 1.
+[[nodiscard]] int OpeningInclude(Point2DArray& piece, const Point2DArray& cutter, RegionMode mode,
+                                 BridgeEnds bridge);
 
 /// Takes the clockwise loops out of a ring that touches itself (a union outline that encloses a
 /// hole through a pinch vertex): the loops, then what is left of the ring.

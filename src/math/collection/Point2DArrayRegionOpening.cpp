@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <queue>
 #include <span>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -167,31 +170,36 @@ private:
         return Step::Next;
     }
 
-    // The pending cutters in the order of their bridges to the piece, shortest
-    // first (ties by index); cutters without a bridge are left out.
-    std::vector<std::size_t> BridgeOrder(const Piece& piece) const {
-        std::vector<std::pair<double, std::size_t>> order;
+    // Joins the first pending cutter that can be joined, trying them in the order
+    // of their bridges to the piece, shortest first (ties by index); whether one
+    // was. Only the cutters tried need their bridges: each waits under a lower
+    // bound of its length (its nearest pair of vertices) until that bound comes
+    // first, and then under its bridge's length. An entry comes out only when
+    // every other lies at a greater length or index, so the order is that of
+    // sorting all the bridges. A failed join leaves the piece unchanged, so the
+    // bridges found stay valid.
+    bool Bridge(Piece& piece) const {
+        using Entry = std::tuple<double, std::size_t, bool>; // length, cutter, exact
+        std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
+        std::vector<BridgeEnds> bridges(cutters.size());
         for (std::size_t k = 0; k < cutters.size(); ++k) {
-            int i = 0;
-            int j = 0;
-            double length = 0.0;
-            if (piece.States[k] == StatePending &&
-                OpeningInclude_GetDistance(piece.Points, cutters[k], i, j, length)) {
-                order.emplace_back(length, k);
+            if (piece.States[k] == StatePending) {
+                queue.emplace(NearestVertexDistance(piece.Points, cutters[k]), k, false);
             }
         }
-        std::sort(order.begin(), order.end());
-        std::vector<std::size_t> result;
-        for (const auto& entry : order) {
-            result.push_back(entry.second);
-        }
-        return result;
-    }
-
-    // Joins the first pending cutter that can be joined; whether one was.
-    bool Bridge(Piece& piece) const {
-        for (const std::size_t k : BridgeOrder(piece)) {
-            const int state = OpeningInclude(piece.Points, cutters[k], mode);
+        // Every cutter comes out at most twice: once with its bound, once exact.
+        while (!queue.empty()) {
+            const auto [bound, k, exact] = queue.top();
+            queue.pop();
+            if (!exact) {
+                double length = 0.0;
+                if (OpeningInclude_GetDistance(piece.Points, cutters[k], bridges[k].Outline, bridges[k].Hole,
+                                               length)) {
+                    queue.emplace(length, k, true);
+                }
+                continue;
+            }
+            const int state = OpeningInclude(piece.Points, cutters[k], mode, bridges[k]);
             if (state != StatePending) {
                 piece.States[k] = state;
             }

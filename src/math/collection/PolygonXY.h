@@ -80,41 +80,26 @@ inline bool BeyondEdgeBoxXY(Point p, Point s, Point e, double margin) {
            std::fmin(s.Y, e.Y) - p.Y > margin || p.Y - std::fmax(s.Y, e.Y) > margin;
 }
 
-/// The relation of `p` to the closed polygon `points` in plan: `OutSide` or
-/// `InSide` by the non-zero rule, with `OnLine` on the boundary and `OnEdge` at a
-/// vertex; `None` when empty.
-template <typename P>
-SpatialResult PolygonSpatialXY(std::span<const P> points, Point p, double epsilon) {
-    if (points.empty()) {
-        return SpatialResult::None;
-    }
-    // One pass gathers the box of the coordinates that are not NaN (the
-    // comparisons skip NaN) and the edge tests; a point outside the box is
-    // `OutSide` whatever the edges gave.
-    constexpr double infinity = std::numeric_limits<double>::infinity();
-    Point min(infinity, infinity, 0.0);
-    Point max(-infinity, -infinity, 0.0);
-    bool onLine = false;
-    bool onEdge = false;
-    int winding = 0;
-    // Every edge test needs `p` within `epsilon` of the edge's box: the on-line
-    // and the vertex test by their tolerance, the ray by its vertex band. Edges
-    // farther away in Y are passed over at once; the doubled margin keeps
-    // rounding of the distances on the safe side.
-    const double margin = epsilon > 0.0 ? 2.0 * epsilon : 0.0;
-    Point s = points.back();
-    for (const Point e : points) {
-        min.X = e.X < min.X ? e.X : min.X;
-        min.Y = e.Y < min.Y ? e.Y : min.Y;
-        max.X = e.X > max.X ? e.X : max.X;
-        max.Y = e.Y > max.Y ? e.Y : max.Y;
+/// The edge tests of the relation of a point to a closed polygon in plan, fed
+/// one edge at a time (in any order: they only count and flag).
+class SpatialEdgeTests {
+public:
+    /// Tests against the point `p` with the tolerance `epsilon`.
+    SpatialEdgeTests(Point p, double epsilon)
+        : p(p), epsilon(epsilon), margin(epsilon > 0.0 ? 2.0 * epsilon : 0.0) {}
+
+    /// Adds the edge s → e.
+    void Add(Point s, Point e) {
+        // Every edge test needs `p` within `epsilon` of the edge's box: the on-line
+        // and the vertex test by their tolerance, the ray by its vertex band. Edges
+        // farther away in Y are passed over at once; the doubled margin keeps
+        // rounding of the distances on the safe side.
         // Non-short-circuit operators: on a zigzag outline which end is lower
         // is random, and a branch on it is mispredicted half the time.
         const bool above = (s.Y - p.Y > margin) & (e.Y - p.Y > margin);
         const bool below = (p.Y - s.Y > margin) & (p.Y - e.Y > margin);
         if (above | below) {
-            s = e;
-            continue;
+            return;
         }
         if (!onLine && !BeyondEdgeBoxXY(p, s, e, margin) && Line::IsOnLineXY(s, e, p, epsilon)) {
             onLine = true;
@@ -123,19 +108,61 @@ SpatialResult PolygonSpatialXY(std::span<const P> points, Point p, double epsilo
             onEdge = true;
         }
         winding += RayCrossing(s, e, p, epsilon);
+    }
+
+    /// The relation, given the box [min, max] of the polygon's coordinates that are not NaN.
+    [[nodiscard]] SpatialResult Result(Point min, Point max) const {
+        if (OutsideBoxXY(p, min, max, epsilon)) {
+            return SpatialResult::OutSide;
+        }
+        SpatialResult result = winding != 0 ? SpatialResult::InSide : SpatialResult::OutSide;
+        if (onLine) {
+            result = AddFlag(result, SpatialResult::OnLine);
+        }
+        if (onEdge) {
+            result = AddFlag(result, SpatialResult::OnEdge);
+        }
+        return result;
+    }
+
+private:
+    Point p;
+    double epsilon;
+    double margin;
+    bool onLine = false;
+    bool onEdge = false;
+    int winding = 0;
+};
+
+/// Widens the box [min, max] to hold `e` (a NaN coordinate is passed over by the comparisons).
+inline void ExtendBoxXY(Point& min, Point& max, Point e) {
+    min.X = e.X < min.X ? e.X : min.X;
+    min.Y = e.Y < min.Y ? e.Y : min.Y;
+    max.X = e.X > max.X ? e.X : max.X;
+    max.Y = e.Y > max.Y ? e.Y : max.Y;
+}
+
+/// The relation of `p` to the closed polygon `points` in plan: `OutSide` or
+/// `InSide` by the non-zero rule, with `OnLine` on the boundary and `OnEdge` at a
+/// vertex; `None` when empty.
+template <typename P>
+SpatialResult PolygonSpatialXY(std::span<const P> points, Point p, double epsilon) {
+    if (points.empty()) {
+        return SpatialResult::None;
+    }
+    // One pass gathers the box of the coordinates that are not NaN and the edge
+    // tests; a point outside the box is `OutSide` whatever the edges gave.
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    Point min(infinity, infinity, 0.0);
+    Point max(-infinity, -infinity, 0.0);
+    SpatialEdgeTests tests(p, epsilon);
+    Point s = points.back();
+    for (const Point e : points) {
+        ExtendBoxXY(min, max, e);
+        tests.Add(s, e);
         s = e;
     }
-    if (OutsideBoxXY(p, min, max, epsilon)) {
-        return SpatialResult::OutSide;
-    }
-    SpatialResult result = winding != 0 ? SpatialResult::InSide : SpatialResult::OutSide;
-    if (onLine) {
-        result = AddFlag(result, SpatialResult::OnLine);
-    }
-    if (onEdge) {
-        result = AddFlag(result, SpatialResult::OnEdge);
-    }
-    return result;
+    return tests.Result(min, max);
 }
 
 /// The plan bounding rectangle of `points` in single precision, each coordinate

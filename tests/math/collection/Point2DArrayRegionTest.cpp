@@ -190,6 +190,27 @@ TEST(Point2DArrayRegion, LargeTriangleLeavesTheCornerTriangles) {
     EXPECT_TRUE(errors.empty());
 }
 
+// A long diagonal edge among many short ones: the result checks find it near
+// points far from both its ends, also far from the origin.
+TEST(Point2DArrayRegion, OpeningsBesideALongEdgeAmongManyShortOnes) {
+    for (const double offset : {0.0, 1e6}) {
+        SCOPED_TRACE(offset);
+        Point2DArray wedge;
+        for (int i = 0; i <= 100; ++i) {
+            wedge.Add(Point2D(offset + 10.0 * i, offset));
+        }
+        wedge.Add(Point2D(offset + 1000.0, offset + 1000.0));
+        const Point2DArray window = Square(offset + 600, offset + 580, offset + 610, offset + 590);
+        const Point2DArray door = Square(offset + 300, offset + 290, offset + 320, offset + 330);
+        std::vector<int> errors;
+        const Point2DArrayArray pieces =
+            Point2DArray::Opening(wedge, Point2DArrayArray{window, door}, &errors);
+        EXPECT_TRUE(errors.empty());
+        ASSERT_EQ(pieces.Count(), 1);
+        EXPECT_NEAR(pieces[0].GetArea(), 500000.0 - 100.0 - 400.0, 1e-6);
+    }
+}
+
 TEST(Point2DArrayRegion, ClockwiseSubjectGivesCounterClockwisePieces) {
     Point2DArray cw = Square10();
     cw.Reverse();

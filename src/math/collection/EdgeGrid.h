@@ -1,0 +1,120 @@
+#pragma once
+
+// A grid over the edges of closed rings, its cell bounds at quantiles of the
+// vertex coordinates (so crowded parts get more cells), for tests that only care about
+// the edges near a point or a box, or crossing a ray towards +X.
+
+#include "ostrel/math/collection/Point2DArray.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace Ostrel::Math::detail {
+
+/// The edges of closed rings bucketed by the grid cells their boxes cover.
+class EdgeGrid {
+public:
+    /// An edge a → b of one of the rings.
+    struct Edge {
+        Point2D A;
+        Point2D B;
+    };
+
+    /// The grid over every edge of `rings` (the closing edges included).
+    explicit EdgeGrid(std::span<const Point2DArray* const> rings);
+
+    /// Calls `visit(edge)` once for every edge whose box may meet the box [lo, hi], and
+    /// possibly for others: a query box with a NaN bound, a few edges only, or rings with a
+    /// coordinate that is not finite, visit every edge.
+    template <typename Visit>
+    void ForEdgesNear(Point2D lo, Point2D hi, Visit visit) const {
+        if (!indexed || !(lo.X <= hi.X && lo.Y <= hi.Y)) {
+            for (const Edge& edge : edges) {
+                visit(edge);
+            }
+            return;
+        }
+        for (const std::size_t e : wide) {
+            visit(edges[e]);
+        }
+        const int c0 = Column(lo.X);
+        const int c1 = Column(hi.X);
+        const int r0 = Row(lo.Y);
+        const int r1 = Row(hi.Y);
+        for (int r = r0; r <= r1; ++r) {
+            for (int c = c0; c <= c1; ++c) {
+                const std::size_t cell = static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) +
+                                         static_cast<std::size_t>(c);
+                for (std::size_t k = starts[cell]; k < starts[cell + 1]; ++k) {
+                    const std::size_t e = entries[k];
+                    // An edge spanning several cells of the query is visited in the
+                    // first of them only.
+                    const Span& s = spans[e];
+                    if (c == std::max(c0, s.Column0) && r == std::max(r0, s.Row0)) {
+                        visit(edges[e]);
+                    }
+                }
+            }
+        }
+    }
+
+    /// Calls `visit(edge)` once for every edge whose box meets the band [yLo, yHi] in Y and
+    /// reaches `xFrom` or beyond in X, and possibly for others: a NaN bound, a few edges
+    /// only, or rings with a coordinate that is not finite, visit every edge.
+    template <typename Visit>
+    void ForEdgesRightOf(double xFrom, double yLo, double yHi, Visit visit) const {
+        if (!indexed || !(yLo <= yHi) || std::isnan(xFrom)) {
+            for (const Edge& edge : edges) {
+                visit(edge);
+            }
+            return;
+        }
+        const int r0 = Row(yLo);
+        const int r1 = Row(yHi);
+        for (int r = r0; r <= r1; ++r) {
+            const auto row = static_cast<std::size_t>(r);
+            // A row's edges run from the farthest right end to the nearest.
+            for (std::size_t k = rowStarts[row]; k < rowStarts[row + 1]; ++k) {
+                const std::size_t e = rowEntries[k];
+                if (!(rightEnds[e] >= xFrom)) {
+                    break;
+                }
+                if (r == std::max(r0, spans[e].Row0)) {
+                    visit(edges[e]);
+                }
+            }
+        }
+    }
+
+private:
+    /// The cells an edge's box covers.
+    struct Span {
+        int Column0;
+        int Column1;
+        int Row0;
+        int Row1;
+    };
+
+    void BuildRows();
+    [[nodiscard]] int Column(double x) const;
+    [[nodiscard]] int Row(double y) const;
+
+    std::vector<Edge> edges;
+    std::vector<Span> spans;
+    std::vector<std::size_t> wide;   ///< Edges covering too many cells, visited by every query.
+    std::vector<std::size_t> starts; ///< Per cell, where its edges begin in `entries`.
+    std::vector<std::size_t> entries;
+    std::vector<double> rightEnds;      ///< Per edge, the larger X of its ends.
+    std::vector<std::size_t> rowStarts; ///< Per row, where its edges begin in `rowEntries`.
+    std::vector<std::size_t> rowEntries;
+    bool indexed = true;              ///< Whether the cells sort the edges (else one cell holds them all).
+    std::vector<double> columnBounds; ///< Where the columns after the first begin.
+    std::vector<double> rowBounds;    ///< Where the rows after the first begin.
+    int columns = 1;
+    int rows = 1;
+};
+
+} // namespace Ostrel::Math::detail
