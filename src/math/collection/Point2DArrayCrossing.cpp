@@ -1,6 +1,7 @@
 // Point2DArray: crossings of the edges with a cutter polygon or line, and their clean-up.
 #include "ostrel/math/collection/Point2DArray.h"
 
+#include "CutterCrossings.h"
 #include "SegmentFrame.h"
 
 #include <algorithm>
@@ -102,46 +103,60 @@ bool BoxOffLine(const detail::SegmentFrame& frame, Point2D end, Point2D min, Poi
 
 } // namespace
 
+namespace detail {
+
+CutterCrossings::CutterCrossings(const Point2DArray& cutter)
+    : cutter(cutter), frameCutter(cutter.begin(), cutter.end()) {
+    // The cutter's box, when its coordinates are finite, lets most subject edges
+    // far from it be passed over.
+    finite = std::all_of(cutter.begin(), cutter.end(),
+                         [](Point2D q) { return std::isfinite(q.X) && std::isfinite(q.Y); });
+    if (finite && cutter.Count() > 0) {
+        min = cutter.Minimum();
+        max = cutter.Maximum();
+    }
+}
+
+void CutterCrossings::AppendEdge(Point2D s, Point2D e, int index, std::vector<CrossInfo>& out) {
+    const std::size_t cutterCount = frameCutter.size();
+    if (cutterCount < 2) {
+        return;
+    }
+    const SegmentFrame frame(s, e);
+    if (finite && BoxOffLine(frame, e, min, max)) {
+        return;
+    }
+    for (std::size_t j = 0; j < cutterCount; ++j) {
+        frameCutter[j] = frame.Map(cutter[static_cast<int>(j)]);
+    }
+    edgeCrossings.clear();
+    for (std::size_t j = 0; j < cutterCount; ++j) {
+        const Point2D p = frameCutter[j];
+        const Point2D q = frameCutter[(j + 1) % cutterCount];
+        const Point2D before = frameCutter[(j + cutterCount - 1) % cutterCount];
+        const Point2D after = frameCutter[(j + 2) % cutterCount];
+        if (!PassesThroughLine(before, p, q, after)) {
+            continue;
+        }
+        const double x = CrossX(p, q);
+        if (OnEdge(x, frame.L)) {
+            InsertInEdgeOrder(edgeCrossings, MakeCrossInfo(frame, e, index, static_cast<int>(j), p, q, x));
+        }
+    }
+    out.insert(out.end(), edgeCrossings.begin(), edgeCrossings.end());
+}
+
+} // namespace detail
+
 std::vector<CrossInfo> Point2DArray::GetCrossInfo(const Point2DArray& pts) const {
     std::vector<CrossInfo> result;
     const std::size_t count = points.size();
-    const std::size_t cutterCount = pts.points.size();
-    if (count < 2 || cutterCount < 2) {
+    if (count < 2 || pts.points.size() < 2) {
         return result;
     }
-    // The cutter's box, when its coordinates are finite, lets most subject edges
-    // far from it be passed over.
-    const bool finiteCutter = std::all_of(pts.points.begin(), pts.points.end(),
-                                          [](Point2D q) { return std::isfinite(q.X) && std::isfinite(q.Y); });
-    const Point2D cutterMin = finiteCutter ? pts.Minimum() : Point2D();
-    const Point2D cutterMax = finiteCutter ? pts.Maximum() : Point2D();
-    std::vector<Point2D> frameCutter(cutterCount);
-    std::vector<CrossInfo> edgeCrossings;
+    detail::CutterCrossings crossings(pts);
     for (std::size_t i = 0; i < count; ++i) {
-        const Point2D e = points[(i + 1) % count];
-        const detail::SegmentFrame frame(points[i], e);
-        if (finiteCutter && BoxOffLine(frame, e, cutterMin, cutterMax)) {
-            continue;
-        }
-        for (std::size_t j = 0; j < cutterCount; ++j) {
-            frameCutter[j] = frame.Map(pts.points[j]);
-        }
-        edgeCrossings.clear();
-        for (std::size_t j = 0; j < cutterCount; ++j) {
-            const Point2D p = frameCutter[j];
-            const Point2D q = frameCutter[(j + 1) % cutterCount];
-            const Point2D before = frameCutter[(j + cutterCount - 1) % cutterCount];
-            const Point2D after = frameCutter[(j + 2) % cutterCount];
-            if (!PassesThroughLine(before, p, q, after)) {
-                continue;
-            }
-            const double x = CrossX(p, q);
-            if (OnEdge(x, frame.L)) {
-                InsertInEdgeOrder(edgeCrossings,
-                                  MakeCrossInfo(frame, e, static_cast<int>(i), static_cast<int>(j), p, q, x));
-            }
-        }
-        result.insert(result.end(), edgeCrossings.begin(), edgeCrossings.end());
+        crossings.AppendEdge(points[i], points[(i + 1) % count], static_cast<int>(i), result);
     }
     ReviseCrossInfo(result);
     return result;
@@ -170,10 +185,17 @@ std::vector<CrossInfo> Point2DArray::GetCrossInfo(Point2D point, Point2D vector)
 }
 
 void Point2DArray::ReviseCrossInfo(std::vector<CrossInfo>& crossInfos) const {
+    detail::ReviseCrossings(crossInfos, Count());
+}
+
+} // namespace Ostrel::Math
+
+namespace Ostrel::Math::detail {
+
+void ReviseCrossings(std::vector<CrossInfo>& crossInfos, int edgeCount) {
     const auto samePlace = [](const CrossInfo& a, const CrossInfo& b) {
         return a.Index1 == b.Index1 && (a.Point - b.Point).IsNear(CrossEpsilon);
     };
-    const int edgeCount = Count();
     // Every pass that changes anything removes at least one crossing, so there
     // are at most as many passes as crossings, plus the last one.
     bool changed = true;
@@ -224,4 +246,4 @@ void Point2DArray::ReviseCrossInfo(std::vector<CrossInfo>& crossInfos) const {
     }
 }
 
-} // namespace Ostrel::Math
+} // namespace Ostrel::Math::detail

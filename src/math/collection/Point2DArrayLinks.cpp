@@ -103,14 +103,7 @@ bool Point2DArray::IsCross(int index1, Point2D point) const {
         if (prev == from || i == from) {
             continue;
         }
-        const Point2D p1 = frame.Map(points[prev]);
-        const Point2D p2 = frame.Map(points[i]);
-        if (!((p1.Y > -e && p2.Y < e) || (p1.Y < e && p2.Y > -e))) {
-            continue;
-        }
-        // An edge along the base line gives no finite x and is no hit.
-        const double x = p1.X - (p2.X - p1.X) * p1.Y / (p2.Y - p1.Y);
-        if (x > -e && x < frame.L + e) {
+        if (detail::EdgeMeetsBase(frame, points[prev], points[i], e)) {
             return true;
         }
     }

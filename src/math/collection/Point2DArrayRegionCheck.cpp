@@ -8,6 +8,7 @@
 #include "EdgeGrid.h"
 #include "ExactOrientation.h"
 #include "PolygonXY.h"
+#include "RegionCheckParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,32 +21,6 @@
 namespace Ostrel::Math::detail {
 namespace {
 
-// Calls `visit(a, b)` for every edge a → b of the closed ring, the closing edge first.
-template <typename Visit>
-void ForEachEdge(const Point2DArray& ring, Visit visit) {
-    if (ring.Count() == 0) {
-        return;
-    }
-    Point2D a = *(ring.end() - 1);
-    for (const Point2D b : ring) {
-        visit(a, b);
-        a = b;
-    }
-}
-
-// The part of the winding number about `p` that the edge a → b adds.
-int WindingStep(Point2D a, Point2D b, Point2D p) {
-    if (a.Y <= p.Y) {
-        return b.Y > p.Y && ExactOrientation(a, b, p) > 0 ? 1 : 0;
-    }
-    return b.Y <= p.Y && ExactOrientation(a, b, p) < 0 ? -1 : 0;
-}
-
-// Room for the rounding of differences of coordinates as large as those of a and b.
-double Slack(Point2D a, Point2D b) {
-    return 1e-9 * (1.0 + std::max({std::abs(a.X), std::abs(a.Y), std::abs(b.X), std::abs(b.Y)}));
-}
-
 EdgeGrid GridOf(std::span<const Point2DArray> rings) {
     std::vector<const Point2DArray*> pointers;
     pointers.reserve(rings.size());
@@ -53,16 +28,6 @@ EdgeGrid GridOf(std::span<const Point2DArray> rings) {
         pointers.push_back(&r);
     }
     return EdgeGrid(pointers);
-}
-
-// Rings with more edges than this have their sides checked on an even sample.
-constexpr std::size_t SideSamples = 256;
-// Vertices beyond this count are checked on an even sample.
-constexpr std::size_t VertexSamples = 256;
-
-// Room for the tolerance of the crossings along both boundaries.
-double AreaTolerance(const Point2DArray& a, const Point2DArray& b) {
-    return 2.0 * Calc::Epsilon * (Perimeter(a) + Perimeter(b)) + 1e-9;
 }
 
 double SignedAreaSum(std::span<const Point2DArray> rings) {
@@ -85,25 +50,9 @@ bool HasOpposedOverlap(const EdgeGrid& grid, Point2D from, Point2D to) {
     const Point2D hi(std::max(from.X, to.X) + pad, std::max(from.Y, to.Y) + pad);
     bool found = false;
     grid.ForEdgesNear(lo, hi, [&](const EdgeGrid::Edge& edge) {
-        const Point2D c = edge.A - from;
-        const Point2D e = edge.B - from;
-        const double along0 = Point2D::Dot(c, u);
-        const double along1 = Point2D::Dot(e, u);
-        const bool opposed = along1 < along0;
-        const bool onLine = std::abs(c.X * u.Y - c.Y * u.X) < Calc::Epsilon &&
-                            std::abs(e.X * u.Y - e.Y * u.X) < Calc::Epsilon;
-        const bool overlaps = std::min(along0, l) - std::max(along1, 0.0) > Calc::Epsilon;
-        found = found || (opposed && onLine && overlaps);
+        found = found || RunsBackAlong(edge.A, edge.B, from, u, l);
     });
     return found;
-}
-
-bool IsInsideOrOn(SpatialResult r) {
-    return HasFlag(r, SpatialResult::InSide) || HasFlag(r, SpatialResult::OnLine);
-}
-
-bool IsStrictlyInside(SpatialResult r) {
-    return HasFlag(r, SpatialResult::InSide) && !HasFlag(r, SpatialResult::OnLine);
 }
 
 // The summed winding number of the rings in `grid` about `p`. An edge wholly
@@ -154,54 +103,6 @@ struct IndexedRing {
     Point max{-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), 0.0};
 };
 
-const Point2DArray& RingOf(const Point2DArray& ring) {
-    return ring;
-}
-
-const Point2DArray& RingOf(const Point2DArray* ring) {
-    return *ring;
-}
-
-// Calls `visit(a, b)` for every edge a → b of the rings, or for an even sample
-// of about `samples` of them; false at the first visit that gives false.
-template <typename Rings, typename Visit>
-bool AllSampledEdges(const Rings& rings, std::size_t samples, Visit visit) {
-    std::size_t total = 0;
-    for (const auto& r : rings) {
-        total += static_cast<std::size_t>(RingOf(r).Count());
-    }
-    const std::size_t stride = std::max<std::size_t>(1, total / samples);
-    std::size_t index = 0;
-    for (const auto& r : rings) {
-        const Point2DArray& ring = RingOf(r);
-        const int n = ring.Count();
-        for (int i = 0; i < n; ++i) {
-            if (index++ % stride == 0 && !visit(ring[i], ring[(i + 1) % n])) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-// Calls `test` for every vertex of the rings, or an even sample of them.
-template <typename Test>
-bool AllVertices(std::span<const Point2DArray> rings, Test test) {
-    return AllSampledEdges(rings, VertexSamples, [&test](Point2D a, Point2D) { return test(a); });
-}
-
-// Whether `p` lies closer than `clearance` to the segment a–b.
-bool NearSegment(Point2D a, Point2D b, Point2D p, double clearance) {
-    if (std::min(a.X, b.X) - p.X >= clearance || p.X - std::max(a.X, b.X) >= clearance ||
-        std::min(a.Y, b.Y) - p.Y >= clearance || p.Y - std::max(a.Y, b.Y) >= clearance) {
-        return false;
-    }
-    const Point2D d = b - a;
-    const double l2 = d.LengthSq();
-    const double t = l2 > 0.0 ? std::clamp(Point2D::Dot(p - a, d) / l2, 0.0, 1.0) : 0.0;
-    return (a + d * t - p).LengthSq() < clearance * clearance;
-}
-
 bool NearAnyEdge(const EdgeGrid& grid, Point2D p, double clearance) {
     // `NearSegment` is false for an edge whose box lies `clearance` or more away.
     const double pad = 2.0 * clearance + Slack(p, p);
@@ -248,6 +149,14 @@ std::vector<const Point2DArray*> AllRings(std::initializer_list<const Point2DArr
 }
 
 } // namespace
+
+bool IsInsideOrOn(SpatialResult r) {
+    return HasFlag(r, SpatialResult::InSide) || HasFlag(r, SpatialResult::OnLine);
+}
+
+bool IsStrictlyInside(SpatialResult r) {
+    return HasFlag(r, SpatialResult::InSide) && !HasFlag(r, SpatialResult::OnLine);
+}
 
 double SignedArea(const Point2DArray& ring) {
     const int n = ring.Count();

@@ -19,16 +19,6 @@ double SortKey(double ratio) {
     return std::isnan(ratio) ? std::numeric_limits<double>::infinity() : ratio;
 }
 
-bool IsOutside(SpatialResult r) {
-    return HasFlag(r, SpatialResult::OutSide) && !HasFlag(r, SpatialResult::OnLine);
-}
-
-// Whether some vertex of `points` lies outside `polygon` (not on its boundary).
-bool HasVertexOutside(const Point2DArray& polygon, const Point2DArray& points) {
-    return std::any_of(points.begin(), points.end(),
-                       [&polygon](Point2D p) { return IsOutside(polygon.Spatial(p)); });
-}
-
 // A crossing's place around the cutter: its edge and the position on it, a
 // position of exactly 1 read as the start of the next edge.
 struct CutterPosition {
@@ -73,6 +63,25 @@ bool FollowsCutterOrder(const std::vector<CrossInfo>& crosses, int cutterCount) 
 
 } // namespace
 
+bool IsOutside(SpatialResult r) {
+    return HasFlag(r, SpatialResult::OutSide) && !HasFlag(r, SpatialResult::OnLine);
+}
+
+bool HasVertexOutside(const Point2DArray& polygon, const Point2DArray& points) {
+    return std::any_of(points.begin(), points.end(),
+                       [&polygon](Point2D p) { return IsOutside(polygon.Spatial(p)); });
+}
+
+int CrossedGeometryType(const std::vector<CrossInfo>& crossInfos, int cutterCount) {
+    if (crossInfos.size() % 2 == 1) {
+        return -1;
+    }
+    if (crossInfos.size() == 2) {
+        return 1;
+    }
+    return FollowsCutterOrder(crossInfos, cutterCount) ? 1 : 2;
+}
+
 int CrossInfoComparer2(const CrossInfo& a, const CrossInfo& b) {
     if (a.Index2 != b.Index2) {
         return a.Index2 < b.Index2 ? -1 : 1;
@@ -94,13 +103,7 @@ int CheckOpeningGeometryType(const Point2DArray& subject, const Point2DArray& cu
         }
         return HasVertexOutside(subject, cutter) ? 4 : 0;
     }
-    if (crossInfos.size() % 2 == 1) {
-        return -1;
-    }
-    if (crossInfos.size() == 2) {
-        return 1;
-    }
-    return FollowsCutterOrder(crossInfos, cutter.Count()) ? 1 : 2;
+    return CrossedGeometryType(crossInfos, cutter.Count());
 }
 
 } // namespace Ostrel::Math::detail

@@ -31,6 +31,16 @@ void SkipDuplicates(const std::vector<Point2DArray>& cutters, std::vector<int>& 
 /// Cutter order: ascending `Index2`, then ascending `Ratio2`; −1, 0 or 1.
 [[nodiscard]] int CrossInfoComparer2(const CrossInfo& a, const CrossInfo& b);
 
+/// Whether the relation says outside, off the boundary.
+[[nodiscard]] bool IsOutside(SpatialResult r);
+
+/// Whether some vertex of `points` lies outside `polygon` (not on its boundary).
+[[nodiscard]] bool HasVertexOutside(const Point2DArray& polygon, const Point2DArray& points);
+
+/// The type `CheckOpeningGeometryType` gives for the cleaned crossings `crossInfos`, when there
+/// are some, with a cutter of `cutterCount` vertices: −1, 1 or 2.
+[[nodiscard]] int CrossedGeometryType(const std::vector<CrossInfo>& crossInfos, int cutterCount);
+
 /// Classifies `subject` against `cutter` and leaves their cleaned crossings in `crossInfos`:
 /// 3 subject covered, 0 cutter inside, 4 disjoint, −1 odd crossings, 1 one walk, 2 several pieces.
 [[nodiscard]] int CheckOpeningGeometryType(const Point2DArray& subject, const Point2DArray& cutter,
@@ -62,12 +72,22 @@ struct BridgeEnds {
     int Hole = 0;    ///< The hole vertex.
 };
 
+/// Where a cutter lies for a join: its first vertex outside the piece (off its boundary), its
+/// interior not inside the piece, or inside.
+enum class Placement { FirstVertexOutside, InteriorOutside, Inside };
+
+/// Where `cutter` lies in `piece`, from the `Spatial` relations of its first vertex and of
+/// the point `FindInteriorPoint` finds.
+[[nodiscard]] Placement PlacementOf(const Point2DArray& piece, const Point2DArray& cutter);
+
 /// Joins the hole `cutter` lying inside `piece` by `bridge`, the one
 /// `OpeningInclude_GetDistance` finds for them (opening mode), or replaces `piece` by it
-/// (clipping mode). The cutter's new state: 1 applied, 0 not applicable now, −1 without
-/// effect (the cutter's interior is not inside the piece). `piece` changes only when 1.
+/// (clipping mode); `placement` is `PlacementOf(piece, cutter)`, `pieceSound` whether the
+/// piece passed the checks already. The cutter's new state: 1 applied, 0 not applicable now,
+/// −1 without effect (the cutter's interior is not inside the piece). `piece` changes only
+/// when 1.
 [[nodiscard]] int OpeningInclude(Point2DArray& piece, const Point2DArray& cutter, RegionMode mode,
-                                 BridgeEnds bridge);
+                                 BridgeEnds bridge, Placement placement, bool pieceSound);
 
 /// Takes the clockwise loops out of a ring that touches itself (a union outline that encloses a
 /// hole through a pinch vertex): the loops, then what is left of the ring.
@@ -88,6 +108,10 @@ void AppendRun(Point2DArray& out, const Point2DArray& ring, int from, int to);
 /// Whether `ring` has no area to speak of: fewer than 3 points, or an area below half a
 /// tolerance band along its perimeter.
 [[nodiscard]] bool IsDegenerate(const Point2DArray& ring);
+/// Whether the relation says inside or on the boundary.
+[[nodiscard]] bool IsInsideOrOn(SpatialResult r);
+/// Whether the relation says inside, off the boundary.
+[[nodiscard]] bool IsStrictlyInside(SpatialResult r);
 /// Whether `p` lies inside `polygon` or on its boundary (`Spatial`, 0.001).
 [[nodiscard]] bool IsInsideOrOn(const Point2DArray& polygon, Point2D p);
 /// Whether `p` lies inside `polygon`, off its boundary (`Spatial`, 0.001).
@@ -104,6 +128,20 @@ void AppendRun(Point2DArray& out, const Point2DArray& ring, int from, int to);
 /// inside-or-on (clipping) the cutter.
 [[nodiscard]] bool IsSoundCut(RegionMode mode, const Point2DArray& piece, const Point2DArray& cutter,
                               std::span<const Point2DArray> results);
+/// `IsSoundCut` for a hole joined to a piece that passed the checks already: `keyhole` is
+/// `piece` with `cutter` (clockwise) joined by `bridge` and nothing else changed. Its edges
+/// are the piece's, the hole's and the bridge there and back, so the tests need only look
+/// where the hole can change their answer: beside the hole's edges, the bridge and the
+/// piece's edges near the hole, at the hole's vertices and at the piece's vertices in it.
+[[nodiscard]] bool IsSoundJoin(const Point2DArray& piece, const Point2DArray& cutter,
+                               const Point2DArray& keyhole, BridgeEnds bridge);
+/// `IsSoundCut` in opening mode for a single `result` of cutting `cutter` out of a piece that
+/// passed the checks already. The result's winding numbers are the piece's with the steps of
+/// the edges it added and without those of the edges it took away, so the tests need only
+/// look beside those edges, the opening's and the kept edges near either, at the new
+/// vertices and at the kept vertices near the opening.
+[[nodiscard]] bool IsSoundLocalCut(const Point2DArray& piece, const Point2DArray& cutter,
+                                   const Point2DArray& result);
 /// Whether `outline` with `holes` can be the union of `a` and `b`: sound rings, an area between
 /// the larger input and the sum of both, every vertex inside-or-on one of them.
 [[nodiscard]] bool IsSoundUnion(const Point2DArray& a, const Point2DArray& b, const Point2DArray& outline,

@@ -1,6 +1,7 @@
 // Point2DArray region operations: cutting openings out of a polygon and
 // clipping it to a region, into pieces or in place.
 #include "Point2DArrayRegionInternal.h"
+#include "RegionCutterCache.h"
 
 #include "ostrel/math/collection/Point2DArrayArray.h"
 
@@ -20,6 +21,7 @@ struct Piece {
     Point2DArray Points;
     std::vector<int> States;
     bool Removed = false;
+    bool Sound = false; ///< Whether the points passed the checks (they are a result).
 };
 
 // A working copy of the subject: without repeated points, counter-clockwise
@@ -68,6 +70,7 @@ public:
     // Processes every piece, pieces split off meanwhile in their turn.
     void Run(std::vector<Piece>& pieces) {
         for (std::size_t p = 0; p < pieces.size(); ++p) {
+            cache.Reset();
             ProcessPiece(pieces, p);
         }
     }
@@ -104,23 +107,29 @@ private:
             piece.States[k] = StateFailed;
             return Step::Next;
         }
+        // A single result for a piece already checked changed it in one place,
+        // and the local tests suffice.
+        const bool local = piece.Sound && mode == RegionMode::Opening && kept.size() == 1;
         if ((inPlace && kept.size() > 1) || pieces.size() + kept.size() - 1 > maxPieces ||
-            !IsSoundCut(mode, piece.Points, cutter, kept)) {
+            !(local ? IsSoundLocalCut(piece.Points, cutter, kept.front())
+                    : IsSoundCut(mode, piece.Points, cutter, kept))) {
             piece.States[k] = StateFailed;
             return Step::Next;
         }
         piece.States[k] = StateApplied;
         piece.Points = std::move(kept.front());
+        piece.Sound = true;
+        cache.Reset();
         const std::vector<int> states = piece.States;
         for (std::size_t i = 1; i < kept.size(); ++i) {
-            pieces.push_back({std::move(kept[i]), states, false});
+            pieces.push_back({std::move(kept[i]), states, false, true});
         }
         return Step::Restart;
     }
 
     Step Classify(std::vector<Piece>& pieces, std::size_t p, std::size_t k) {
         std::vector<CrossInfo> crosses;
-        const int type = CheckOpeningGeometryType(pieces[p].Points, cutters[k], crosses);
+        const int type = cache.Classify(pieces[p].Points, k, crosses);
         int& state = pieces[p].States[k];
         const bool opening = mode == RegionMode::Opening;
         if (type == 1) {
@@ -178,13 +187,13 @@ private:
     // every other lies at a greater length or index, so the order is that of
     // sorting all the bridges. A failed join leaves the piece unchanged, so the
     // bridges found stay valid.
-    bool Bridge(Piece& piece) const {
+    bool Bridge(Piece& piece) {
         using Entry = std::tuple<double, std::size_t, bool>; // length, cutter, exact
         std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
         std::vector<BridgeEnds> bridges(cutters.size());
         for (std::size_t k = 0; k < cutters.size(); ++k) {
             if (piece.States[k] == StatePending) {
-                queue.emplace(NearestVertexDistance(piece.Points, cutters[k]), k, false);
+                queue.emplace(cache.NearestVertexDistance(piece.Points, k), k, false);
             }
         }
         // Every cutter comes out at most twice: once with its bound, once exact.
@@ -193,17 +202,26 @@ private:
             queue.pop();
             if (!exact) {
                 double length = 0.0;
-                if (OpeningInclude_GetDistance(piece.Points, cutters[k], bridges[k].Outline, bridges[k].Hole,
-                                               length)) {
+                if (cache.GetDistance(piece.Points, k, bridges[k], length)) {
                     queue.emplace(length, k, true);
                 }
                 continue;
             }
-            const int state = OpeningInclude(piece.Points, cutters[k], mode, bridges[k]);
+            const int before = piece.Points.Count();
+            const int state = OpeningInclude(piece.Points, cutters[k], mode, bridges[k],
+                                             cache.PlacementOf(piece.Points, k), piece.Sound);
             if (state != StatePending) {
                 piece.States[k] = state;
             }
             if (state == StateApplied) {
+                piece.Sound = true;
+                // A hole joined with nothing merged away only added edges.
+                const int holeCount = cutters[k].Count();
+                if (mode == RegionMode::Opening && piece.Points.Count() == before + holeCount + 2) {
+                    cache.Joined(piece.Points, bridges[k].Outline, holeCount, piece.States);
+                } else {
+                    cache.Reset();
+                }
                 return true;
             }
         }
@@ -236,6 +254,7 @@ private:
     std::vector<Point2DArray> cutters;
     bool inPlace;
     std::size_t maxPieces = 0;
+    RegionCutterCache cache{cutters};
 };
 
 // The static forms: `source` cut by every cutter into pieces.
@@ -256,7 +275,7 @@ Point2DArrayArray CutIntoPieces(const Point2DArray& source, std::span<const Poin
     std::vector<Point2DArray> cutters = PrepareCutters(cutterList, mode, states);
     SkipDuplicates(cutters, states);
     std::vector<Piece> pieces;
-    pieces.push_back({std::move(subject), states, false});
+    pieces.push_back({std::move(subject), states, false, false});
     CutRun(mode, std::move(cutters), false).Run(pieces);
     for (Piece& piece : pieces) {
         if (piece.Removed) {
@@ -282,7 +301,7 @@ std::vector<int> CutInPlace(Point2DArray& subject, std::span<const Point2DArray>
     std::vector<Piece> pieces;
     Point2DArray prepared = PrepareSubject(subject);
     if (!IsDegenerate(prepared) && count > 0) {
-        pieces.push_back({std::move(prepared), states, false});
+        pieces.push_back({std::move(prepared), states, false, false});
         CutRun(mode, std::move(cutters), true).Run(pieces);
         states = pieces.front().States;
     } else {

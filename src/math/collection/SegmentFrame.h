@@ -38,4 +38,18 @@ struct SegmentFrame {
     }
 };
 
+/// Whether the edge a → b meets the base segment of `frame`: its ends lie on both
+/// sides of the base line or within `e` of it, and it crosses the line between
+/// `e` before the origin and `e` past the target. An edge along the base line
+/// gives no finite crossing and does not meet it.
+[[nodiscard]] inline bool EdgeMeetsBase(const SegmentFrame& frame, Point2D a, Point2D b, double e) {
+    const Point2D p1 = frame.Map(a);
+    const Point2D p2 = frame.Map(b);
+    if (!((p1.Y > -e && p2.Y < e) || (p1.Y < e && p2.Y > -e))) {
+        return false;
+    }
+    const double x = p1.X - (p2.X - p1.X) * p1.Y / (p2.Y - p1.Y);
+    return x > -e && x < frame.L + e;
+}
+
 } // namespace Ostrel::Math::detail

@@ -245,6 +245,34 @@ TEST(Point2DArrayRegionFixtures, RandomGridUnions) {
     }
 }
 
+// The result of cutting `cutters` out of `subject` against the cells of the grid:
+// the cells inside the subject and no cutter are covered once, the others not at
+// all; where a cutter was reported, its cells may stay covered.
+void ExpectOpeningCells(const Point2DArray& subject, const std::vector<Point2DArray>& cutters,
+                        const std::vector<int>& errors, const Point2DArrayArray& result,
+                        const std::vector<Point2D>& centres) {
+    ExpectOutlines(result);
+    for (const Point2D p : centres) {
+        const int w = Winding(std::span<const Point2DArray>(result.begin(), result.end()), p);
+        bool inApplied = false;
+        bool inAny = false;
+        for (std::size_t k = 0; k < cutters.size(); ++k) {
+            const bool in = InRect(cutters[k], p);
+            inAny = inAny || in;
+            inApplied = inApplied ||
+                        (in && std::find(errors.begin(), errors.end(), static_cast<int>(k)) == errors.end());
+        }
+        const bool expected = InRect(subject, p) && !inAny;
+        ASSERT_TRUE(w == 0 || w == 1) << p.X << " " << p.Y;
+        if (errors.empty()) {
+            ASSERT_EQ(w, expected ? 1 : 0) << p.X << " " << p.Y;
+        } else {
+            ASSERT_TRUE(w == 0 || (InRect(subject, p) && !inApplied)) << p.X << " " << p.Y;
+            ASSERT_TRUE(!expected || w == 1) << p.X << " " << p.Y;
+        }
+    }
+}
+
 TEST(Point2DArrayRegionFixtures, RandomGridOpenings) {
     RegionRandom random(7);
     const std::vector<Point2D> centres = CellCentres(10);
@@ -258,26 +286,34 @@ TEST(Point2DArrayRegionFixtures, RandomGridOpenings) {
         SCOPED_TRACE(trial);
         std::vector<int> errors;
         const Point2DArrayArray result = Point2DArray::Opening(subject, Point2DArrayArray(cutters), &errors);
-        ExpectOutlines(result);
-        for (const Point2D p : centres) {
-            const int w = Winding(std::span<const Point2DArray>(result.begin(), result.end()), p);
-            bool inApplied = false;
-            bool inAny = false;
-            for (std::size_t k = 0; k < cutters.size(); ++k) {
-                const bool in = InRect(cutters[k], p);
-                inAny = inAny || in;
-                inApplied = inApplied || (in && std::find(errors.begin(), errors.end(),
-                                                          static_cast<int>(k)) == errors.end());
-            }
-            const bool expected = InRect(subject, p) && !inAny;
-            ASSERT_TRUE(w == 0 || w == 1) << p.X << " " << p.Y;
-            if (errors.empty()) {
-                ASSERT_EQ(w, expected ? 1 : 0) << p.X << " " << p.Y;
-            } else {
-                ASSERT_TRUE(w == 0 || (InRect(subject, p) && !inApplied)) << p.X << " " << p.Y;
-                ASSERT_TRUE(!expected || w == 1) << p.X << " " << p.Y;
-            }
+        ExpectOpeningCells(subject, cutters, errors, result, centres);
+    }
+}
+
+// Many small openings in a long wall: holes joined one after another, notches
+// cut into a keyhole outline, openings touching, overlapping and repeating the
+// ones before, so that later cutters meet pieces changed many times over.
+TEST(Point2DArrayRegionFixtures, RandomGridManyOpenings) {
+    RegionRandom random(31);
+    std::vector<Point2D> centres;
+    for (int x = 0; x < 40; ++x) {
+        for (int y = 0; y < 8; ++y) {
+            centres.emplace_back(x + 0.5, y + 0.5);
         }
+    }
+    const Point2DArray subject = Rect(0, 1, 40, 7);
+    for (int trial = 0; trial < 150; ++trial) {
+        std::vector<Point2DArray> cutters;
+        const int count = 10 + random.Next(25);
+        for (int i = 0; i < count; ++i) {
+            const int x = random.Next(39);
+            const int y = random.Next(7);
+            cutters.push_back(Rect(x, y, x + 1 + random.Next(3), y + 1 + random.Next(2)));
+        }
+        SCOPED_TRACE(trial);
+        std::vector<int> errors;
+        const Point2DArrayArray result = Point2DArray::Opening(subject, Point2DArrayArray(cutters), &errors);
+        ExpectOpeningCells(subject, cutters, errors, result, centres);
     }
 }
 

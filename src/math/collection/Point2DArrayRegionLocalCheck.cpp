@@ -1,0 +1,342 @@
+// Point2DArray region operations: the checks of a result that changed a piece
+// known to be sound in one place only, made where the change can have changed
+// their answer.
+#include "Point2DArrayRegionInternal.h"
+#include "RegionCheckParts.h"
+
+#include "PolygonXY.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+namespace Ostrel::Math::detail {
+
+namespace {
+
+struct Edge {
+    Point2D A;
+    Point2D B;
+};
+
+// An oriented edge by the bits of its coordinates (a zero of either sign read as 0).
+struct EdgeKey {
+    std::array<std::uint64_t, 4> Bits;
+    bool operator==(const EdgeKey&) const = default;
+};
+
+std::uint64_t BitsOf(double v) {
+    return std::bit_cast<std::uint64_t>(v == 0.0 ? 0.0 : v);
+}
+
+EdgeKey KeyOf(Point2D a, Point2D b) {
+    return {{BitsOf(a.X), BitsOf(a.Y), BitsOf(b.X), BitsOf(b.Y)}};
+}
+
+struct EdgeKeyHash {
+    std::size_t operator()(const EdgeKey& key) const {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull;
+        for (const std::uint64_t b : key.Bits) {
+            h = (h ^ b) * 0xBF58476D1CE4E5B9ull;
+            h ^= h >> 31;
+        }
+        return static_cast<std::size_t>(h);
+    }
+};
+
+// Calls `visit(edge)` for every edge of the list, or an even sample of about
+// `samples` of them; false at the first visit that gives false.
+template <typename Visit>
+bool AllSampled(const std::vector<Edge>& edges, std::size_t samples, Visit visit) {
+    const std::size_t stride = std::max<std::size_t>(1, edges.size() / samples);
+    for (std::size_t i = 0; i < edges.size(); i += stride) {
+        if (!visit(edges[i].A, edges[i].B)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The edges of a ring, as a list.
+std::vector<Edge> EdgesOf(const Point2DArray& ring) {
+    std::vector<Edge> edges;
+    edges.reserve(static_cast<std::size_t>(ring.Count()));
+    const int n = ring.Count();
+    for (int i = 0; i < n; ++i) {
+        edges.push_back({ring[i], ring[i + 1 == n ? 0 : i + 1]});
+    }
+    return edges;
+}
+
+// The box of the edges' ends.
+void ExtendBox(Point2D& lo, Point2D& hi, const std::vector<Edge>& edges) {
+    for (const Edge& e : edges) {
+        for (const Point2D q : {e.A, e.B}) {
+            lo = Point2D(std::min(lo.X, q.X), std::min(lo.Y, q.Y));
+            hi = Point2D(std::max(hi.X, q.X), std::max(hi.Y, q.Y));
+        }
+    }
+}
+
+// Whether `p` lies at least `margin` outside the box [lo, hi].
+bool OutsideBox(Point2D p, Point2D lo, Point2D hi, double margin) {
+    return OutsideBoxXY(Point(p), Point(lo), Point(hi), margin);
+}
+
+} // namespace
+
+bool IsSoundJoin(const Point2DArray& piece, const Point2DArray& cutter, const Point2DArray& keyhole,
+                 BridgeEnds bridge) {
+    const double pieceArea = SignedArea(piece);
+    const double tolerance = AreaTolerance(piece, cutter);
+    const double area = SignedArea(keyhole);
+    if (!(area >= pieceArea - std::abs(SignedArea(cutter)) - tolerance && area <= pieceArea + tolerance) ||
+        !(area > 0.0) || cutter.Count() < 3) {
+        return false;
+    }
+    const Point2D from = piece[bridge.Outline];
+    const Point2D to = cutter[bridge.Hole];
+    // The keyhole's edges are the piece's, the hole's and the bridge there and
+    // back, whose two edges cancel in every winding number.
+    const auto winding = [&](Point2D q) { return WindingNumber(piece, q) + WindingNumber(cutter, q); };
+    const auto anyKeyholeEdge = [&](auto test) {
+        bool found = test(from, to) || test(to, from);
+        ForEachEdge(piece, [&](Point2D a, Point2D b) { found = found || test(a, b); });
+        ForEachEdge(cutter, [&](Point2D a, Point2D b) { found = found || test(a, b); });
+        return found;
+    };
+    const Point2D cutterMin = cutter.Minimum();
+    const Point2D cutterMax = cutter.Maximum();
+
+    // The sides of the hole's edges, as `HasSoundSides` tests them on the keyhole.
+    const bool sides =
+        AllSampledEdges(std::span<const Point2DArray>(&cutter, 1), SideSamples, [&](Point2D a, Point2D b) {
+            const Point2D d = b - a;
+            const double l = d.Length();
+            if (!(l > 1e-9)) {
+                return true;
+            }
+            const Point2D u = d / l;
+            const double pad = 4.0 * Calc::Epsilon + Slack(a, b);
+            const Point2D lo(std::min(a.X, b.X) - pad, std::min(a.Y, b.Y) - pad);
+            const Point2D hi(std::max(a.X, b.X) + pad, std::max(a.Y, b.Y) + pad);
+            const bool opposed = anyKeyholeEdge([&](Point2D p, Point2D q) {
+                return !BoxesApart(p, q, lo, hi) && RunsBackAlong(p, q, a, u, l);
+            });
+            if (opposed) {
+                return true;
+            }
+            const Point2D middle = a + d * 0.5;
+            const Point2D left = Point2D(-d.Y, d.X) * (std::min(0.1 * l, 1e-4) / l);
+            return winding(middle + left) == 1 && winding(middle - left) == 0;
+        });
+    if (!sides) {
+        return false;
+    }
+
+    // The hole's vertices lie in the piece, and no vertex of the piece inside the
+    // hole (the others lie at least the tolerance outside its box).
+    const bool holeInPlace = AllVertices(std::span<const Point2DArray>(&cutter, 1), [&](Point2D q) {
+        return IsInsideOrOn(piece, q) && !IsStrictlyInside(cutter, q);
+    });
+    const bool pieceInPlace = std::none_of(piece.begin(), piece.end(), [&](Point2D q) {
+        return !OutsideBoxXY(Point(q), Point(cutterMin), Point(cutterMax), 0.001) &&
+               IsStrictlyInside(cutter, q);
+    });
+    if (!holeInPlace || !pieceInPlace) {
+        return false;
+    }
+
+    // The region beside the hole's edges, the bridge and the piece's edges near
+    // the hole, as `AgreesBesideEdges` tests it; beside the piece's other edges
+    // the hole's winding number is 0 and the keyhole's is the piece's.
+    constexpr double clearance = 2.0 * Calc::Epsilon;
+    const auto agrees = [&](Point2D a, Point2D b) {
+        const Point2D d = b - a;
+        const double l = d.Length();
+        if (!(l > 8.0 * clearance)) {
+            return true;
+        }
+        const Point2D beside = Point2D(-d.Y, d.X) * (std::min(0.25 * l, 0.01) / l);
+        for (const Point2D q : {a + d * 0.5 + beside, a + d * 0.5 - beside}) {
+            if (anyKeyholeEdge([&](Point2D p, Point2D r) { return NearSegment(p, r, q, clearance); })) {
+                continue;
+            }
+            const int inPiece = WindingNumber(piece, q);
+            const int inCutter = WindingNumber(cutter, q);
+            if (inPiece + inCutter != (inPiece != 0 && inCutter == 0 ? 1 : 0)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (!agrees(from, to) ||
+        !AllSampledEdges(std::span<const Point2DArray>(&cutter, 1), SideSamples, agrees)) {
+        return false;
+    }
+    // A point beside an edge lies within 0.01 of its middle; the hole's winding
+    // number is 0 outside its box.
+    const double reach = 0.01 + clearance + Slack(cutterMin, cutterMax);
+    bool agreeing = true;
+    ForEachEdge(piece, [&](Point2D a, Point2D b) {
+        const Point2D middle = a + (b - a) * 0.5;
+        if (agreeing && !OutsideBoxXY(Point(middle), Point(cutterMin), Point(cutterMax), reach)) {
+            agreeing = agrees(a, b);
+        }
+    });
+    return agreeing;
+}
+
+bool IsSoundLocalCut(const Point2DArray& piece, const Point2DArray& cutter, const Point2DArray& result) {
+    const double pieceArea = SignedArea(piece);
+    const double tolerance = AreaTolerance(piece, cutter);
+    const double area = SignedArea(result);
+    if (!(area >= pieceArea - std::abs(SignedArea(cutter)) - tolerance && area <= pieceArea + tolerance) ||
+        !(area > 0.0) || piece.Count() < 3 || cutter.Count() < 3) {
+        return false;
+    }
+    // The edges the result added to the piece and those it took away, counted
+    // with their multiplicity; every other edge of the result is one of the piece.
+    std::unordered_map<EdgeKey, int, EdgeKeyHash> pieceEdges;
+    pieceEdges.reserve(static_cast<std::size_t>(piece.Count()));
+    ForEachEdge(piece, [&](Point2D a, Point2D b) { ++pieceEdges[KeyOf(a, b)]; });
+    const int n = result.Count();
+    std::vector<Edge> added;
+    std::vector<Edge> kept;
+    std::vector<bool> vertexNew(static_cast<std::size_t>(n), false);
+    for (int i = 0; i < n; ++i) {
+        const int next = i + 1 == n ? 0 : i + 1;
+        const auto found = pieceEdges.find(KeyOf(result[i], result[next]));
+        if (found != pieceEdges.end() && found->second > 0) {
+            --found->second;
+            kept.push_back({result[i], result[next]});
+        } else {
+            added.push_back({result[i], result[next]});
+            vertexNew[static_cast<std::size_t>(i)] = true;
+            vertexNew[static_cast<std::size_t>(next)] = true;
+        }
+    }
+    std::vector<Edge> removed;
+    ForEachEdge(piece, [&](Point2D a, Point2D b) {
+        const auto found = pieceEdges.find(KeyOf(a, b));
+        if (found->second > 0) {
+            --found->second;
+            removed.push_back({a, b});
+        }
+    });
+    // The result's winding number is the piece's with the added edges' steps
+    // and without the removed ones'.
+    const auto winding = [&](Point2D q) {
+        int w = WindingNumber(piece, q);
+        for (const Edge& e : added) {
+            w += WindingStep(e.A, e.B, q);
+        }
+        for (const Edge& e : removed) {
+            w -= WindingStep(e.A, e.B, q);
+        }
+        return w;
+    };
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    Point2D changeMin(infinity, infinity);
+    Point2D changeMax(-infinity, -infinity);
+    ExtendBox(changeMin, changeMax, added);
+    ExtendBox(changeMin, changeMax, removed);
+    const Point2D cutterMin = cutter.Minimum();
+    const Point2D cutterMax = cutter.Maximum();
+
+    // Sides, as `HasSoundSides` tests them on the result: beside the added edges
+    // and the kept ones in the box of the change, outside which the winding
+    // numbers are the piece's.
+    const auto soundSides = [&](Point2D a, Point2D b) {
+        const Point2D d = b - a;
+        const double l = d.Length();
+        if (!(l > 1e-9)) {
+            return true;
+        }
+        const Point2D u = d / l;
+        const double pad = 4.0 * Calc::Epsilon + Slack(a, b);
+        const Point2D lo(std::min(a.X, b.X) - pad, std::min(a.Y, b.Y) - pad);
+        const Point2D hi(std::max(a.X, b.X) + pad, std::max(a.Y, b.Y) + pad);
+        bool opposed = false;
+        ForEachEdge(result, [&](Point2D p, Point2D q) {
+            opposed = opposed || (!BoxesApart(p, q, lo, hi) && RunsBackAlong(p, q, a, u, l));
+        });
+        if (opposed) {
+            return true;
+        }
+        const Point2D middle = a + d * 0.5;
+        const Point2D left = Point2D(-d.Y, d.X) * (std::min(0.1 * l, 1e-4) / l);
+        return winding(middle + left) == 1 && winding(middle - left) == 0;
+    };
+    std::vector<Edge> keptInChange;
+    for (const Edge& e : kept) {
+        if (!OutsideBox(e.A + (e.B - e.A) * 0.5, changeMin, changeMax, 1e-3 + Slack(changeMin, changeMax))) {
+            keptInChange.push_back(e);
+        }
+    }
+    if (!AllSampled(added, SideSamples, soundSides) || !AllSampled(keptInChange, SideSamples, soundSides)) {
+        return false;
+    }
+
+    // New vertices lie in the piece and not inside the opening; kept ones (on the
+    // piece's boundary) not inside the opening either, which they cannot be
+    // beyond the tolerance outside its box.
+    std::vector<Edge> vertices;
+    for (int i = 0; i < n; ++i) {
+        if (vertexNew[static_cast<std::size_t>(i)] || !OutsideBox(result[i], cutterMin, cutterMax, 0.001)) {
+            vertices.push_back({result[i], result[i]});
+        }
+    }
+    const bool inPlace = AllSampled(vertices, VertexSamples, [&](Point2D q, Point2D) {
+        return !IsStrictlyInside(cutter, q) && IsInsideOrOn(piece, q);
+    });
+    if (!inPlace) {
+        return false;
+    }
+
+    // The region beside the changed edges, the opening's edges and the kept edges
+    // near the opening, as `AgreesBesideEdges` tests it.
+    constexpr double clearance = 2.0 * Calc::Epsilon;
+    const auto agrees = [&](Point2D a, Point2D b) {
+        const Point2D d = b - a;
+        const double l = d.Length();
+        if (!(l > 8.0 * clearance)) {
+            return true;
+        }
+        const Point2D beside = Point2D(-d.Y, d.X) * (std::min(0.25 * l, 0.01) / l);
+        for (const Point2D q : {a + d * 0.5 + beside, a + d * 0.5 - beside}) {
+            bool near = false;
+            const auto test = [&](Point2D p, Point2D r) { near = near || NearSegment(p, r, q, clearance); };
+            ForEachEdge(piece, test);
+            ForEachEdge(cutter, test);
+            ForEachEdge(result, test);
+            if (near) {
+                continue;
+            }
+            const bool expected = WindingNumber(piece, q) != 0 && WindingNumber(cutter, q) == 0;
+            if (winding(q) != (expected ? 1 : 0)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::vector<Edge> keptNearCutter;
+    const double reach = 0.01 + clearance + Slack(cutterMin, cutterMax);
+    for (const Edge& e : kept) {
+        if (!OutsideBox(e.A + (e.B - e.A) * 0.5, cutterMin, cutterMax, reach)) {
+            keptNearCutter.push_back(e);
+        }
+    }
+    return AllSampled(added, SideSamples, agrees) && AllSampled(removed, SideSamples, agrees) &&
+           AllSampled(EdgesOf(cutter), SideSamples, agrees) &&
+           AllSampled(keptNearCutter, SideSamples, agrees);
+}
+
+} // namespace Ostrel::Math::detail

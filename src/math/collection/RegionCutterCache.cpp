@@ -1,0 +1,294 @@
+// What a cutting run knows of every cutter against its piece, and how a joined
+// hole brings it up to date.
+#include "RegionCutterCache.h"
+
+#include "CutterCrossings.h"
+#include "SegmentFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Ostrel::Math::detail {
+namespace {
+
+// The tolerance of `Point2DArray::Spatial` and `Point2DArray::IsCross`, which the
+// cached answers stand in for.
+constexpr double Epsilon = 0.001;
+
+// Whether every edge between the vertices `first` and `last` of `ring` (a → a + 1)
+// lies more than the `Spatial` band above or below every point of the Y range
+// [low, high]; then none of them changes the tests of such a point. Rounding of
+// the differences is monotone, so the bounds of the range decide for all points.
+bool EdgesBeyondBand(const Point2DArray& ring, int first, int last, double low, double high) {
+    constexpr double margin = 2.0 * Epsilon;
+    double edgeLow = std::numeric_limits<double>::infinity();
+    double edgeHigh = -edgeLow;
+    for (int i = first; i <= last; ++i) {
+        const double y = ring[i].Y;
+        if (std::isnan(y)) {
+            return false;
+        }
+        edgeLow = std::min(edgeLow, y);
+        edgeHigh = std::max(edgeHigh, y);
+    }
+    return edgeLow - high > margin || low - edgeHigh > margin;
+}
+
+} // namespace
+
+RegionCutterCache::RegionCutterCache(const std::vector<Point2DArray>& cutters)
+    : cutters(cutters), entries(cutters.size()) {}
+
+void RegionCutterCache::Reset() {
+    for (Entry& entry : entries) {
+        entry.Classified = false;
+        entry.VertexTests.clear();
+        entry.InnerTests.reset();
+        entry.Near = false;
+        entry.Bridged = false;
+    }
+}
+
+void RegionCutterCache::FindInner(Entry& entry, std::size_t k) const {
+    if (!entry.InnerKnown) {
+        entry.HasInner = FindInteriorPoint(cutters[k], entry.Inner);
+        entry.InnerKnown = true;
+    }
+}
+
+int RegionCutterCache::Classify(const Point2DArray& piece, std::size_t k,
+                                std::vector<CrossInfo>& crossInfos) {
+    Entry& entry = entries[k];
+    const Point2DArray& cutter = cutters[k];
+    crossInfos.clear();
+    if (entry.Classified) {
+        return entry.Type;
+    }
+    const int n = piece.Count();
+    if (n >= 2 && cutter.Count() >= 2) {
+        CutterCrossings crossings(cutter);
+        for (int i = 0; i < n; ++i) {
+            crossings.AppendEdge(piece[i], piece[i + 1 == n ? 0 : i + 1], i, crossInfos);
+        }
+    }
+    const bool recorded = !crossInfos.empty();
+    ReviseCrossings(crossInfos, n);
+    if (!crossInfos.empty()) {
+        return CrossedGeometryType(crossInfos, cutter.Count());
+    }
+    if (!HasVertexOutside(cutter, piece)) {
+        return 3;
+    }
+    // The `Spatial` tests of the cutter's vertices and interior point, all fed in
+    // one pass over the piece's edges.
+    FindInner(entry, k);
+    entry.VertexTests.clear();
+    for (const Point2D q : cutter) {
+        entry.VertexTests.emplace_back(q, Epsilon);
+    }
+    entry.InnerTests.reset();
+    if (entry.HasInner) {
+        entry.InnerTests.emplace(entry.Inner, Epsilon);
+    }
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    boxMin = Point(infinity, infinity, 0.0);
+    boxMax = Point(-infinity, -infinity, 0.0);
+    Point2D s = n > 0 ? piece[n - 1] : Point2D();
+    for (const Point2D e : piece) {
+        ExtendBoxXY(boxMin, boxMax, e);
+        for (SpatialEdgeTests& tests : entry.VertexTests) {
+            tests.Add(s, e);
+        }
+        if (entry.InnerTests) {
+            entry.InnerTests->Add(s, e);
+        }
+        s = e;
+    }
+    const int type =
+        std::any_of(entry.VertexTests.begin(), entry.VertexTests.end(),
+                    [this](const SpatialEdgeTests& t) { return IsOutside(t.Result(boxMin, boxMax)); })
+            ? 4
+            : 0;
+    // Kept only when no edge gave a crossing record at all: then edges added later
+    // that give none leave the cleaned crossings empty whatever the clean-up does.
+    entry.Classified = !recorded && n > 0;
+    entry.Type = type;
+    if (!entry.Classified) {
+        entry.VertexTests.clear();
+        entry.InnerTests.reset();
+    }
+    return type;
+}
+
+Placement RegionCutterCache::PlacementOf(const Point2DArray& piece, std::size_t k) {
+    Entry& entry = entries[k];
+    const Point2DArray& cutter = cutters[k];
+    if (!entry.Classified) {
+        return detail::PlacementOf(piece, cutter);
+    }
+    if (cutter.Count() == 0 || !IsInsideOrOn(entry.VertexTests.front().Result(boxMin, boxMax))) {
+        return Placement::FirstVertexOutside;
+    }
+    if (!entry.HasInner || !IsStrictlyInside(entry.InnerTests->Result(boxMin, boxMax))) {
+        return Placement::InteriorOutside;
+    }
+    return Placement::Inside;
+}
+
+double RegionCutterCache::NearestVertexDistance(const Point2DArray& piece, std::size_t k) {
+    Entry& entry = entries[k];
+    if (!entry.Near) {
+        const double d = detail::NearestVertexDistance(piece, cutters[k]);
+        entry.NearSq = d * d;
+        entry.Near = true;
+        return d;
+    }
+    return std::sqrt(entry.NearSq);
+}
+
+bool RegionCutterCache::GetDistance(const Point2DArray& piece, std::size_t k, BridgeEnds& ends,
+                                    double& length) {
+    Entry& entry = entries[k];
+    const Point2DArray& hole = cutters[k];
+    if (!entry.Bridged) {
+        double found = 0.0;
+        entry.Found = OpeningInclude_GetDistance(piece, hole, entry.Ends.Outline, entry.Ends.Hole, found);
+        if (entry.Found) {
+            entry.BestSq = (hole[entry.Ends.Hole] - piece[entry.Ends.Outline]).LengthSq();
+        }
+        entry.Bridged = true;
+    }
+    if (!entry.Found) {
+        return false;
+    }
+    ends = entry.Ends;
+    length = std::sqrt(entry.BestSq);
+    return true;
+}
+
+void RegionCutterCache::Joined(const Point2DArray& keyhole, int at, int holeCount,
+                               const std::vector<int>& states) {
+    for (int i = at + 1; i <= at + holeCount + 1; ++i) {
+        ExtendBoxXY(boxMin, boxMax, keyhole[i]);
+    }
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        Entry& entry = entries[k];
+        if (states[k] > StatePending) {
+            entry.Classified = false;
+            entry.VertexTests.clear();
+            entry.InnerTests.reset();
+            entry.Near = false;
+            entry.Bridged = false;
+            continue;
+        }
+        if (entry.Classified) {
+            ClassifyNewEdges(entry, k, keyhole, at, holeCount);
+        }
+        if (entry.Near) {
+            for (int i = at + 1; i <= at + holeCount + 1; ++i) {
+                for (const Point2D q : cutters[k]) {
+                    entry.NearSq = std::min(entry.NearSq, (q - keyhole[i]).LengthSq());
+                }
+            }
+        }
+        if (entry.Bridged) {
+            BridgeNewVertices(entry, k, keyhole, at, holeCount);
+        }
+    }
+}
+
+void RegionCutterCache::ClassifyNewEdges(Entry& entry, std::size_t k, const Point2DArray& keyhole, int at,
+                                         int holeCount) {
+    const Point2DArray& cutter = cutters[k];
+    // The new edges run from the vertex `at` to the vertex `at` again after the hole.
+    const int last = at + holeCount + 1;
+    CutterCrossings crossings(cutter);
+    scratch.clear();
+    for (int i = at; i <= last && scratch.empty(); ++i) {
+        crossings.AppendEdge(keyhole[i], keyhole[i + 1], i, scratch);
+    }
+    if (!scratch.empty()) {
+        entry.Classified = false;
+        entry.VertexTests.clear();
+        entry.InnerTests.reset();
+        return;
+    }
+    double low = entry.InnerTests ? entry.Inner.Y : std::numeric_limits<double>::infinity();
+    double high = entry.InnerTests ? entry.Inner.Y : -std::numeric_limits<double>::infinity();
+    bool finite = true;
+    for (const Point2D q : cutter) {
+        finite = finite && !std::isnan(q.Y);
+        low = std::min(low, q.Y);
+        high = std::max(high, q.Y);
+    }
+    if (!finite || !EdgesBeyondBand(keyhole, at, last + 1, low, high)) {
+        for (int i = at; i <= last; ++i) {
+            for (SpatialEdgeTests& tests : entry.VertexTests) {
+                tests.Add(keyhole[i], keyhole[i + 1]);
+            }
+            if (entry.InnerTests) {
+                entry.InnerTests->Add(keyhole[i], keyhole[i + 1]);
+            }
+        }
+    }
+    entry.Type =
+        std::any_of(entry.VertexTests.begin(), entry.VertexTests.end(),
+                    [this](const SpatialEdgeTests& t) { return IsOutside(t.Result(boxMin, boxMax)); })
+            ? 4
+            : 0;
+}
+
+void RegionCutterCache::BridgeNewVertices(Entry& entry, std::size_t k, const Point2DArray& keyhole, int at,
+                                          int holeCount) const {
+    const Point2DArray& hole = cutters[k];
+    const int shift = holeCount + 2;
+    // The vertices after `at` moved on by the join. A bridge from `at` itself is
+    // searched again: that vertex has new neighbours, so its admissible bridges
+    // changed. Any other bridge stays admissible unless a new edge crosses it
+    // (the edges it must not cross only grew), and stays the shortest of the
+    // bridges from the old vertices (in their order, which the join kept).
+    if (entry.Found) {
+        if (entry.Ends.Outline == at) {
+            entry.Bridged = false;
+            return;
+        }
+        const int outline = entry.Ends.Outline > at ? entry.Ends.Outline + shift : entry.Ends.Outline;
+        const SegmentFrame frame(keyhole[outline], hole[entry.Ends.Hole]);
+        for (int i = at; i < at + shift; ++i) {
+            if (EdgeMeetsBase(frame, keyhole[i], keyhole[i + 1], Epsilon)) {
+                entry.Bridged = false;
+                return;
+            }
+        }
+        entry.Ends.Outline = outline;
+    }
+    // The bridges from the vertices the join put in place, searched as
+    // `OpeningInclude_GetDistance` does; one longer than the known bridge cannot win.
+    double best = std::numeric_limits<double>::infinity();
+    BridgeEnds ends;
+    bool found = false;
+    for (int i = at; i <= at + shift; ++i) {
+        const Point2D from = keyhole[i];
+        for (int j = 0; j < hole.Count(); ++j) {
+            const Point2D to = hole[j];
+            const double distance = (to - from).LengthSq();
+            if ((entry.Found && distance > entry.BestSq) || !(distance < best) || !keyhole.IsLeft(i, to) ||
+                hole.IsCross(j, from) || keyhole.IsCross(i, to)) {
+                continue;
+            }
+            best = distance;
+            ends = {i, j};
+            found = true;
+        }
+    }
+    // The shortest bridge of all; of equal ones that from the lower outline vertex.
+    if (found && (!entry.Found || best < entry.BestSq ||
+                  (best == entry.BestSq && ends.Outline < entry.Ends.Outline))) {
+        entry.Found = true;
+        entry.BestSq = best;
+        entry.Ends = ends;
+    }
+}
+
+} // namespace Ostrel::Math::detail
