@@ -22,12 +22,6 @@ int CellCount(double share) {
     return static_cast<int>(std::clamp(std::ceil(std::sqrt(share)), 1.0, static_cast<double>(MaxCells)));
 }
 
-// The cell of `v` on an axis: how many of the ascending `bounds` lie at or below
-// it. Monotone in `v`, so an edge whose box reaches a coordinate covers its cell.
-int CellOf(const std::vector<double>& bounds, double v) {
-    return static_cast<int>(std::upper_bound(bounds.begin(), bounds.end(), v) - bounds.begin());
-}
-
 // At most `count` − 1 bounds that split `values` into cells of about as many
 // values each (cells of equal width would leave most edges in a few cells where
 // the rings crowd together). Repeated values give one bound: no cell is empty
@@ -131,6 +125,7 @@ EdgeGrid::EdgeGrid(std::span<const Point2DArray* const> rings) {
         }
     }
     BuildRows();
+    BuildColumns();
 }
 
 // Every edge in every row its box covers, each row sorted by right end, largest
@@ -162,12 +157,33 @@ void EdgeGrid::BuildRows() {
     }
 }
 
-int EdgeGrid::Column(double x) const {
-    return CellOf(columnBounds, x);
-}
-
-int EdgeGrid::Row(double y) const {
-    return CellOf(rowBounds, y);
+// Every edge in every column its box covers, each column sorted by top end,
+// highest first.
+void EdgeGrid::BuildColumns() {
+    const auto columnCount = static_cast<std::size_t>(columns);
+    columnStarts.assign(columnCount + 1, 0);
+    topEnds.reserve(edges.size());
+    for (std::size_t e = 0; e < edges.size(); ++e) {
+        topEnds.push_back(std::max(edges[e].A.Y, edges[e].B.Y));
+        for (int c = spans[e].Column0; c <= spans[e].Column1; ++c) {
+            ++columnStarts[static_cast<std::size_t>(c) + 1];
+        }
+    }
+    for (std::size_t c = 0; c < columnCount; ++c) {
+        columnStarts[c + 1] += columnStarts[c];
+    }
+    columnEntries.resize(columnStarts[columnCount]);
+    std::vector<std::size_t> fill(columnStarts.begin(), columnStarts.end() - 1);
+    for (std::size_t e = 0; e < edges.size(); ++e) {
+        for (int c = spans[e].Column0; c <= spans[e].Column1; ++c) {
+            columnEntries[fill[static_cast<std::size_t>(c)]++] = e;
+        }
+    }
+    for (std::size_t c = 0; c < columnCount; ++c) {
+        std::sort(columnEntries.begin() + static_cast<std::ptrdiff_t>(columnStarts[c]),
+                  columnEntries.begin() + static_cast<std::ptrdiff_t>(columnStarts[c + 1]),
+                  [this](std::size_t a, std::size_t b) { return topEnds[a] > topEnds[b]; });
+    }
 }
 
 } // namespace Ostrel::Math::detail

@@ -89,6 +89,45 @@ public:
         }
     }
 
+    /// Calls `visit(edge)` once for every edge whose box meets the band [xLo, xHi] in X and
+    /// reaches `yFrom` or beyond in Y, and possibly for others, as `ForEdgesRightOf` does
+    /// across the rows.
+    template <typename Visit>
+    void ForEdgesAbove(double yFrom, double xLo, double xHi, Visit visit) const {
+        if (!indexed || !(xLo <= xHi) || std::isnan(yFrom)) {
+            for (const Edge& edge : edges) {
+                visit(edge);
+            }
+            return;
+        }
+        const int c0 = Column(xLo);
+        const int c1 = Column(xHi);
+        for (int c = c0; c <= c1; ++c) {
+            const auto column = static_cast<std::size_t>(c);
+            // A column's edges run from the highest top end to the lowest.
+            for (std::size_t k = columnStarts[column]; k < columnStarts[column + 1]; ++k) {
+                const std::size_t e = columnEntries[k];
+                if (!(topEnds[e] >= yFrom)) {
+                    break;
+                }
+                if (c == std::max(c0, spans[e].Column0)) {
+                    visit(edges[e]);
+                }
+            }
+        }
+    }
+
+    /// Whether a scan up from `p` is likely to meet fewer edges than a scan to its right:
+    /// its column holds fewer edges than its row.
+    [[nodiscard]] bool FewerAbove(Point2D p) const {
+        if (!indexed || std::isnan(p.X) || std::isnan(p.Y)) {
+            return false;
+        }
+        const auto r = static_cast<std::size_t>(Row(p.Y));
+        const auto c = static_cast<std::size_t>(Column(p.X));
+        return columnStarts[c + 1] - columnStarts[c] < rowStarts[r + 1] - rowStarts[r];
+    }
+
 private:
     /// The cells an edge's box covers.
     struct Span {
@@ -99,8 +138,16 @@ private:
     };
 
     void BuildRows();
-    [[nodiscard]] int Column(double x) const;
-    [[nodiscard]] int Row(double y) const;
+    void BuildColumns();
+    // The cell of a coordinate on an axis: how many of the ascending bounds lie at
+    // or below it. Monotone, so an edge whose box reaches a coordinate covers its cell.
+    [[nodiscard]] int Column(double x) const {
+        return static_cast<int>(std::upper_bound(columnBounds.begin(), columnBounds.end(), x) -
+                                columnBounds.begin());
+    }
+    [[nodiscard]] int Row(double y) const {
+        return static_cast<int>(std::upper_bound(rowBounds.begin(), rowBounds.end(), y) - rowBounds.begin());
+    }
 
     std::vector<Edge> edges;
     std::vector<Span> spans;
@@ -110,6 +157,9 @@ private:
     std::vector<double> rightEnds;      ///< Per edge, the larger X of its ends.
     std::vector<std::size_t> rowStarts; ///< Per row, where its edges begin in `rowEntries`.
     std::vector<std::size_t> rowEntries;
+    std::vector<double> topEnds;           ///< Per edge, the larger Y of its ends.
+    std::vector<std::size_t> columnStarts; ///< Per column, where its edges begin in `columnEntries`.
+    std::vector<std::size_t> columnEntries;
     bool indexed = true;              ///< Whether the cells sort the edges (else one cell holds them all).
     std::vector<double> columnBounds; ///< Where the columns after the first begin.
     std::vector<double> rowBounds;    ///< Where the rows after the first begin.

@@ -55,10 +55,53 @@ bool HasOpposedOverlap(const EdgeGrid& grid, Point2D from, Point2D to) {
     return found;
 }
 
+// The part of the winding number about `p` that the edge a → b adds, counted on
+// the ray up from `p` (an edge moving left above `p` adds 1, one moving right −1);
+// `on` is set when `p` lies on the edge, where the count of this ray may differ
+// from that of the ray towards +X.
+int UpwardWindingStep(Point2D a, Point2D b, Point2D p, bool& on) {
+    if (std::max(a.X, b.X) < p.X || std::min(a.X, b.X) > p.X || std::max(a.Y, b.Y) < p.Y ||
+        std::min(a.Y, b.Y) > p.Y) {
+        // `p` is off the edge's box: at most a crossing above it.
+        if (a.X <= p.X && b.X > p.X) {
+            return ExactOrientation(a, b, p) < 0 ? -1 : 0;
+        }
+        if (b.X <= p.X && a.X > p.X) {
+            return ExactOrientation(a, b, p) > 0 ? 1 : 0;
+        }
+        return 0;
+    }
+    const int orientation = ExactOrientation(a, b, p);
+    if (orientation == 0) {
+        on = true;
+        return 0;
+    }
+    if (a.X <= p.X && b.X > p.X) {
+        return orientation < 0 ? -1 : 0;
+    }
+    if (b.X <= p.X && a.X > p.X) {
+        return orientation > 0 ? 1 : 0;
+    }
+    return 0;
+}
+
 // The summed winding number of the rings in `grid` about `p`. An edge wholly
 // left of `p` adds nothing (its exact orientation says `p` is on its right when
-// it rises, on its left when it falls), nor does one wholly above or below.
+// it rises, on its left when it falls), nor does one wholly above or below. Off
+// the edges every exact count of crossings gives the same winding number, so
+// where the column of `p` holds fewer edges than its row the edges above `p` are
+// counted instead; on an edge the count towards +X decides, as everywhere.
 int WindingSum(const EdgeGrid& grid, Point2D p) {
+    if (grid.FewerAbove(p)) {
+        int winding = 0;
+        bool on = false;
+        grid.ForEdgesAbove(p.Y, p.X, p.X, [&winding, &on, p](const EdgeGrid::Edge& edge) {
+            winding += UpwardWindingStep(edge.A, edge.B, p, on);
+        });
+        if (!on) {
+            return winding;
+        }
+    }
     int winding = 0;
     grid.ForEdgesRightOf(p.X, p.Y, p.Y, [&winding, p](const EdgeGrid::Edge& edge) {
         winding += WindingStep(edge.A, edge.B, p);
@@ -93,9 +136,38 @@ struct IndexedRing {
         return tests.Result(min, max);
     }
 
-    [[nodiscard]] bool InsideOrOn(Point2D p) const { return IsInsideOrOn(Spatial(p)); }
+    // The relation is on the boundary as soon as one edge near `p` says so (and
+    // `p` is not outside the box, which says `OutSide` first): most vertices of a
+    // result lie on the piece's or the cutter's boundary, and then the edges along
+    // the whole band need no scan.
+    [[nodiscard]] bool InsideOrOn(Point2D p) const {
+        if (empty || OutsideBoxXY(p, min, max, Epsilon)) {
+            return false;
+        }
+        return OnLineNear(p) || IsInsideOrOn(Spatial(p));
+    }
 
-    [[nodiscard]] bool StrictlyInside(Point2D p) const { return IsStrictlyInside(Spatial(p)); }
+    [[nodiscard]] bool StrictlyInside(Point2D p) const {
+        if (empty || OutsideBoxXY(p, min, max, Epsilon) || OnLineNear(p)) {
+            return false;
+        }
+        return IsStrictlyInside(Spatial(p));
+    }
+
+    // Whether an edge near `p` has it on its line, as the `Spatial` tests find.
+    [[nodiscard]] bool OnLineNear(Point2D p) const {
+        constexpr double margin = 2.0 * Epsilon;
+        const double pad = margin + Slack(p, p);
+        bool onLine = false;
+        grid.ForEdgesNear(Point2D(p.X - pad, p.Y - pad), Point2D(p.X + pad, p.Y + pad),
+                          [&onLine, p](const EdgeGrid::Edge& edge) {
+                              onLine = onLine || (!BeyondEdgeBoxXY(p, edge.A, edge.B, margin) &&
+                                                  Line::IsOnLineXY(edge.A, edge.B, p, Epsilon));
+                          });
+        return onLine;
+    }
+
+    static constexpr double Epsilon = 0.001;
 
     EdgeGrid grid;
     bool empty;
@@ -118,11 +190,15 @@ bool NearAnyEdge(const EdgeGrid& grid, Point2D p, double clearance) {
 // closer than two tolerances to any edge are passed over: there the result's
 // boundary may lie anywhere within the tolerance of the true one. Elsewhere the
 // summed winding number of the results must be 1 where `expected` holds, else 0.
+// `near` holds the grids of all those rings together.
 template <typename Expected>
 bool AgreesBesideEdges(const std::vector<const Point2DArray*>& rings, const EdgeGrid& results,
-                       Expected expected) {
+                       std::initializer_list<const EdgeGrid*> near, Expected expected) {
     constexpr double clearance = 2.0 * Calc::Epsilon;
-    const EdgeGrid all(rings);
+    const auto nearAnyEdge = [&near](Point2D p) {
+        return std::any_of(near.begin(), near.end(),
+                           [p](const EdgeGrid* grid) { return NearAnyEdge(*grid, p, clearance); });
+    };
     return AllSampledEdges(rings, SideSamples, [&](Point2D a, Point2D b) {
         const Point2D d = b - a;
         const double l = d.Length();
@@ -131,7 +207,7 @@ bool AgreesBesideEdges(const std::vector<const Point2DArray*>& rings, const Edge
         }
         const Point2D beside = Point2D(-d.Y, d.X) * (std::min(0.25 * l, 0.01) / l);
         for (const Point2D p : {a + d * 0.5 + beside, a + d * 0.5 - beside}) {
-            if (!NearAnyEdge(all, p, clearance) && WindingSum(results, p) != (expected(p) ? 1 : 0)) {
+            if (!nearAnyEdge(p) && WindingSum(results, p) != (expected(p) ? 1 : 0)) {
                 return false;
             }
         }
@@ -243,7 +319,10 @@ bool FindInteriorPoint(const Point2DArray& ring, Point2D& p) {
 }
 
 bool HasSoundSides(std::span<const Point2DArray> rings) {
-    const EdgeGrid grid = GridOf(rings);
+    return SidesSound(rings, GridOf(rings));
+}
+
+bool SidesSound(std::span<const Point2DArray> rings, const EdgeGrid& grid) {
     return AllSampledEdges(rings, SideSamples, [&grid](Point2D a, Point2D b) {
         const Point2D d = b - a;
         const double l = d.Length();
@@ -268,13 +347,17 @@ bool IsSoundCut(RegionMode mode, const Point2DArray& piece, const Point2DArray& 
     if (!(area >= low - tolerance && area <= high + tolerance)) {
         return false;
     }
-    for (const Point2DArray& ring : results) {
-        if (!(SignedArea(ring) > 0.0)) {
-            return false;
-        }
-        if (!HasSoundSides(std::span<const Point2DArray>(&ring, 1))) {
-            return false;
-        }
+    if (std::any_of(results.begin(), results.end(),
+                    [](const Point2DArray& r) { return !(SignedArea(r) > 0.0); })) {
+        return false;
+    }
+    // Every ring on its own; the grid of a single one serves the later tests too.
+    const EdgeGrid resultGrid = GridOf(results);
+    if (results.size() == 1 ? !SidesSound(results, resultGrid)
+                            : std::any_of(results.begin(), results.end(), [](const Point2DArray& r) {
+                                  return !HasSoundSides(std::span<const Point2DArray>(&r, 1));
+                              })) {
+        return false;
     }
     const IndexedRing indexedPiece(piece);
     const IndexedRing indexedCutter(cutter);
@@ -283,11 +366,12 @@ bool IsSoundCut(RegionMode mode, const Point2DArray& piece, const Point2DArray& 
                (opening ? !indexedCutter.StrictlyInside(p) : indexedCutter.InsideOrOn(p));
     });
     return verticesInPlace &&
-           AgreesBesideEdges(AllRings({&piece, &cutter}, results), GridOf(results), [&](Point2D p) {
-               const bool inPiece = WindingSum(indexedPiece.grid, p) != 0;
-               const bool inCutter = WindingSum(indexedCutter.grid, p) != 0;
-               return inPiece && (opening ? !inCutter : inCutter);
-           });
+           AgreesBesideEdges(AllRings({&piece, &cutter}, results), resultGrid,
+                             {&indexedPiece.grid, &indexedCutter.grid, &resultGrid}, [&](Point2D p) {
+                                 const bool inPiece = WindingSum(indexedPiece.grid, p) != 0;
+                                 const bool inCutter = WindingSum(indexedCutter.grid, p) != 0;
+                                 return inPiece && (opening ? !inCutter : inCutter);
+                             });
 }
 
 bool IsSoundUnion(const Point2DArray& a, const Point2DArray& b, const Point2DArray& outline,
@@ -306,16 +390,19 @@ bool IsSoundUnion(const Point2DArray& a, const Point2DArray& b, const Point2DArr
         })) {
         return false;
     }
-    if (!HasSoundSides(rings)) {
+    const EdgeGrid ringGrid = GridOf(rings);
+    if (!SidesSound(rings, ringGrid)) {
         return false;
     }
     const IndexedRing indexedA(a);
     const IndexedRing indexedB(b);
     const bool verticesInPlace =
         AllVertices(rings, [&](Point2D p) { return indexedA.InsideOrOn(p) || indexedB.InsideOrOn(p); });
-    return verticesInPlace && AgreesBesideEdges(AllRings({&a, &b}, rings), GridOf(rings), [&](Point2D p) {
-               return WindingSum(indexedA.grid, p) != 0 || WindingSum(indexedB.grid, p) != 0;
-           });
+    return verticesInPlace && AgreesBesideEdges(AllRings({&a, &b}, rings), ringGrid,
+                                                {&indexedA.grid, &indexedB.grid, &ringGrid}, [&](Point2D p) {
+                                                    return WindingSum(indexedA.grid, p) != 0 ||
+                                                           WindingSum(indexedB.grid, p) != 0;
+                                                });
 }
 
 } // namespace Ostrel::Math::detail

@@ -14,6 +14,8 @@ namespace Ostrel::Math::detail {
 
 using CrossInfo = Point2DArray::CrossInfo;
 
+class EdgeGrid;
+
 /// The state of a cutter for one piece: not applied yet, applied (or settled because the
 /// piece no longer needs it), skipped (too small, or a duplicate), failed or without effect.
 inline constexpr int StatePending = 0;
@@ -122,6 +124,8 @@ void AppendRun(Point2DArray& out, const Point2DArray& ring, int from, int to);
 /// number is 1, just right of it 0 (edges walked there and back, bridges and spikes, are
 /// passed over). Large rings are checked on a sample of edges.
 [[nodiscard]] bool HasSoundSides(std::span<const Point2DArray> rings);
+/// `HasSoundSides` with `grid`, the grid of the rings' edges, built already.
+[[nodiscard]] bool SidesSound(std::span<const Point2DArray> rings, const EdgeGrid& grid);
 /// Whether `results` can be what cutting `cutter` out of `piece` (opening mode) or clipping
 /// `piece` to `cutter` leaves: counter-clockwise sound rings, an area within the bounds the
 /// two areas allow, and every vertex inside-or-on the piece and outside-or-on (opening) or

@@ -35,6 +35,12 @@ Point2DArray PrepareSubject(const Point2DArray& source) {
     return subject;
 }
 
+// Whether the prepared subject bounds its region once, so that the results of
+// single changes to it can be checked where they changed it.
+bool IsSoundSubject(const Point2DArray& subject) {
+    return SignedArea(subject) > 0.0 && HasSoundSides(std::span<const Point2DArray>(&subject, 1));
+}
+
 // Copies of the cutters, cleaned and oriented (openings clockwise, clip regions
 // counter-clockwise), with their initial states: skipped when too small to cut.
 std::vector<Point2DArray> PrepareCutters(std::span<const Point2DArray> source, RegionMode mode,
@@ -275,7 +281,8 @@ Point2DArrayArray CutIntoPieces(const Point2DArray& source, std::span<const Poin
     std::vector<Point2DArray> cutters = PrepareCutters(cutterList, mode, states);
     SkipDuplicates(cutters, states);
     std::vector<Piece> pieces;
-    pieces.push_back({std::move(subject), states, false, false});
+    const bool sound = IsSoundSubject(subject);
+    pieces.push_back({std::move(subject), states, false, sound});
     CutRun(mode, std::move(cutters), false).Run(pieces);
     for (Piece& piece : pieces) {
         if (piece.Removed) {
@@ -301,7 +308,8 @@ std::vector<int> CutInPlace(Point2DArray& subject, std::span<const Point2DArray>
     std::vector<Piece> pieces;
     Point2DArray prepared = PrepareSubject(subject);
     if (!IsDegenerate(prepared) && count > 0) {
-        pieces.push_back({std::move(prepared), states, false, false});
+        const bool sound = IsSoundSubject(prepared);
+        pieces.push_back({std::move(prepared), states, false, sound});
         CutRun(mode, std::move(cutters), true).Run(pieces);
         states = pieces.front().States;
     } else {

@@ -13,90 +13,113 @@
 namespace Ostrel::Math::detail {
 namespace {
 
-// The crossings of one multi-piece walk: the subject order `l0` and the cutter
-// order `l1`, both as indices into the crossing list, with each crossing's
-// position in either.
+// The crossings of one multi-piece walk in two cyclic orders, the subject order
+// (their order in the list) and the cutter order, as linked rings of indices
+// into the crossing list, so that the crossings a piece used leave both at once.
 class WalkLists {
 public:
-    explicit WalkLists(const std::vector<CrossInfo>& crosses) : crosses(crosses) {
-        l0.resize(crosses.size());
-        std::iota(l0.begin(), l0.end(), 0);
-        l1 = l0;
-        std::stable_sort(l1.begin(), l1.end(),
+    explicit WalkLists(const std::vector<CrossInfo>& crosses)
+        : crosses(crosses), removed(crosses.size(), 0), remaining(crosses.size()) {
+        std::vector<int> subject(crosses.size());
+        std::iota(subject.begin(), subject.end(), 0);
+        std::vector<int> cutter = subject;
+        std::stable_sort(cutter.begin(), cutter.end(),
                          [&crosses](int a, int b) { return CrossInfoComparer2(crosses[a], crosses[b]) < 0; });
-        RestoreAlternation();
-        Reindex();
+        RestoreAlternation(cutter);
+        Link(subject, next0, prev0);
+        Link(cutter, next1, prev1);
     }
 
-    [[nodiscard]] bool Empty() const { return l0.empty(); }
-    [[nodiscard]] const std::vector<int>& SubjectOrder() const { return l0; }
+    [[nodiscard]] bool Empty() const { return remaining == 0; }
+
+    // The first crossing left in subject order for which `test` holds, or −1. The
+    // crossings before it are gone or fail the test for good, so the next search
+    // starts where this one stopped.
+    template <typename Test>
+    [[nodiscard]] int FirstInSubjectOrder(Test test) {
+        while (cursor < crosses.size() && (removed[cursor] != 0 || !test(crosses[cursor]))) {
+            ++cursor;
+        }
+        return cursor < crosses.size() ? static_cast<int>(cursor) : -1;
+    }
 
     // The crossing after `id` in subject order (cyclic).
-    [[nodiscard]] int NextInSubjectOrder(int id) const {
-        return l0[(static_cast<std::size_t>(pos0[id]) + 1) % l0.size()];
-    }
+    [[nodiscard]] int NextInSubjectOrder(int id) const { return next0[static_cast<std::size_t>(id)]; }
 
     // The crossing the walk goes on to from the switch crossing `id` along the
     // cutter, or `fallback` when the cutter order reaches it first. `mismatch`
     // is set when the crossing found is of the same kind as `id`.
     [[nodiscard]] int NextAlongCutter(int id, int fallback, bool& mismatch) const {
-        const std::size_t n = l1.size();
-        const CrossInfo& current = crosses[id];
-        for (std::size_t t = 1; t < n; ++t) {
-            const int candidate = l1[(static_cast<std::size_t>(pos1[id]) + t) % n];
+        const CrossInfo& current = crosses[static_cast<std::size_t>(id)];
+        int candidate = id;
+        for (std::size_t t = 1; t < remaining; ++t) {
+            candidate = next1[static_cast<std::size_t>(candidate)];
             if (candidate == fallback) {
                 return fallback;
             }
-            if (crosses[candidate].Point.IsNear(current.Point, Calc::Epsilon)) {
+            const CrossInfo& c = crosses[static_cast<std::size_t>(candidate)];
+            if (c.Point.IsNear(current.Point, Calc::Epsilon)) {
                 continue;
             }
-            mismatch = crosses[candidate].Clockwise == current.Clockwise;
+            mismatch = c.Clockwise == current.Clockwise;
             return candidate;
         }
         return fallback;
     }
 
     // Takes the given crossings out of both orders.
-    void Remove(const std::vector<char>& visited) {
-        const auto gone = [&visited](int id) { return visited[id] != 0; };
-        l0.erase(std::remove_if(l0.begin(), l0.end(), gone), l0.end());
-        l1.erase(std::remove_if(l1.begin(), l1.end(), gone), l1.end());
-        Reindex();
+    void Remove(const std::vector<int>& ids) {
+        for (const int id : ids) {
+            const auto i = static_cast<std::size_t>(id);
+            removed[i] = 1;
+            Unlink(i, next0, prev0);
+            Unlink(i, next1, prev1);
+            --remaining;
+        }
     }
 
 private:
     // Where an entry and an exit coincide, puts them so that the kinds alternate
     // along the cutter.
-    void RestoreAlternation() {
-        const std::size_t n = l1.size();
+    void RestoreAlternation(std::vector<int>& order) const {
+        const std::size_t n = order.size();
         for (std::size_t l = 0; l < n; ++l) {
             const std::size_t m = (l + 1) % n;
-            const CrossInfo& a = crosses[l1[l]];
-            const CrossInfo& b = crosses[l1[m]];
-            const CrossInfo& c = crosses[l1[(l + 2) % n]];
+            const CrossInfo& a = crosses[static_cast<std::size_t>(order[l])];
+            const CrossInfo& b = crosses[static_cast<std::size_t>(order[m])];
+            const CrossInfo& c = crosses[static_cast<std::size_t>(order[(l + 2) % n])];
             if (b.Clockwise == c.Clockwise && a.Clockwise != b.Clockwise &&
                 a.Point.IsNear(b.Point, Calc::Epsilon)) {
-                std::swap(l1[l], l1[m]);
+                std::swap(order[l], order[m]);
             }
         }
     }
 
-    void Reindex() {
-        pos0.assign(crosses.size(), -1);
-        pos1.assign(crosses.size(), -1);
-        for (std::size_t i = 0; i < l0.size(); ++i) {
-            pos0[l0[i]] = static_cast<int>(i);
-        }
-        for (std::size_t i = 0; i < l1.size(); ++i) {
-            pos1[l1[i]] = static_cast<int>(i);
+    static void Link(const std::vector<int>& order, std::vector<int>& next, std::vector<int>& prev) {
+        const std::size_t n = order.size();
+        next.assign(n, 0);
+        prev.assign(n, 0);
+        for (std::size_t i = 0; i < n; ++i) {
+            next[static_cast<std::size_t>(order[i])] = order[(i + 1) % n];
+            prev[static_cast<std::size_t>(order[(i + 1) % n])] = order[i];
         }
     }
 
+    static void Unlink(std::size_t i, std::vector<int>& next, std::vector<int>& prev) {
+        const int before = prev[i];
+        const int after = next[i];
+        next[static_cast<std::size_t>(before)] = after;
+        prev[static_cast<std::size_t>(after)] = before;
+    }
+
     const std::vector<CrossInfo>& crosses;
-    std::vector<int> l0;
-    std::vector<int> l1;
-    std::vector<int> pos0;
-    std::vector<int> pos1;
+    std::vector<int> next0;
+    std::vector<int> prev0;
+    std::vector<int> next1;
+    std::vector<int> prev1;
+    std::vector<char> removed;
+    std::size_t remaining;
+    std::size_t cursor = 0;
 };
 
 // Appends the cutter path from the crossing a to the crossing b: a's point, the
@@ -167,27 +190,28 @@ std::vector<Point2DArray> CalculateDivide(const Point2DArray& subject, bool add,
     std::vector<Point2DArray> pieces;
     WalkLists lists(crossInfos);
     const std::size_t total = crossInfos.size();
+    // The crossings visited so far (each piece's leave the lists when it closes).
+    std::vector<char> visited(total, 0);
+    std::vector<int> visitedIds;
     flag = 1;
     // Every piece takes at least its start crossing out of the lists.
     for (std::size_t round = 0; round <= total && !lists.Empty(); ++round) {
-        const std::vector<int>& l0 = lists.SubjectOrder();
-        const auto start =
-            std::find_if(l0.begin(), l0.end(), [&](int id) { return isSwitch(crossInfos[id]); });
-        if (start == l0.end()) {
+        const int startId = lists.FirstInSubjectOrder(isSwitch);
+        if (startId < 0) {
             return pieces;
         }
-        const int startId = *start;
         Point2DArray piece;
-        std::vector<char> visited(total, 0);
+        visitedIds.clear();
         bool error = false;
         int current = startId;
         // A walk that has not closed after visiting every crossing revisits one.
         for (std::size_t step = 0; step <= total; ++step) {
-            if (visited[current] != 0) {
+            if (visited[static_cast<std::size_t>(current)] != 0) {
                 error = true;
                 break;
             }
-            visited[current] = 1;
+            visited[static_cast<std::size_t>(current)] = 1;
+            visitedIds.push_back(current);
             const CrossInfo& a = crossInfos[current];
             int next = lists.NextInSubjectOrder(current);
             if (isSwitch(a)) {
@@ -219,7 +243,7 @@ std::vector<Point2DArray> CalculateDivide(const Point2DArray& subject, bool add,
             return pieces;
         }
         pieces.push_back(std::move(piece));
-        lists.Remove(visited);
+        lists.Remove(visitedIds);
         if (error) {
             flag = 0;
             return pieces;
