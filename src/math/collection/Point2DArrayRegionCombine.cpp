@@ -5,8 +5,11 @@
 #include "ostrel/math/collection/Point2DArrayArray.h"
 #include "ostrel/math/core/Calc.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <map>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -14,20 +17,30 @@ namespace Ostrel::Math {
 
 Point2DArray Point2DArray::CombineDivide(const Point2DArray& vtxs, const std::vector<CrossInfo>& crossInfos,
                                          Point2DArrayArray& openingList, int& flag) const {
-    std::vector<Point2DArray> pieces = detail::CalculateDivide(*this, true, &vtxs, crossInfos, nullptr, flag);
+    return detail::CombineDivide(*this, vtxs, crossInfos, openingList, flag, false);
+}
+
+} // namespace Ostrel::Math
+
+namespace Ostrel::Math::detail {
+
+Point2DArray CombineDivide(const Point2DArray& subject, const Point2DArray& vtxs,
+                           const std::vector<CrossInfo>& crossInfos, Point2DArrayArray& openingList,
+                           int& flag, bool subjectSound) {
+    std::vector<Point2DArray> pieces = CalculateDivide(subject, true, &vtxs, crossInfos, nullptr, flag);
     Point2DArray outline;
     double outlineArea = 0.0;
     std::vector<Point2DArray> holes;
     for (Point2DArray& walked : pieces) {
-        for (Point2DArray& piece : detail::SplitOffHoles(std::move(walked))) {
+        for (Point2DArray& piece : SplitOffHoles(std::move(walked))) {
             piece.RemoveOnLinePoint(true, Calc::VectorEpsilon);
             // A collinear overlap leaves a zero-width spike, which would spoil the
             // orientation of its ring.
             piece.RemovePricklePoint(true);
-            if (detail::IsDegenerate(piece)) {
+            if (IsDegenerate(piece)) {
                 continue;
             }
-            const double area = detail::SignedArea(piece);
+            const double area = SignedArea(piece);
             if (area < 0.0) {
                 holes.push_back(std::move(piece));
             } else if (area > outlineArea) {
@@ -36,7 +49,10 @@ Point2DArray Point2DArray::CombineDivide(const Point2DArray& vtxs, const std::ve
             }
         }
     }
-    if (flag > 0 && (outline.Count() == 0 || !detail::IsSoundUnion(*this, vtxs, outline, holes))) {
+    // A subject already checked changed where `vtxs` lies only, and the local
+    // tests suffice.
+    if (flag > 0 && (outline.Count() == 0 || !(subjectSound ? IsSoundLocalUnion(subject, vtxs, outline, holes)
+                                                            : IsSoundUnion(subject, vtxs, outline, holes)))) {
         flag = -1;
     }
     if (flag <= 0) {
@@ -48,18 +64,49 @@ Point2DArray Point2DArray::CombineDivide(const Point2DArray& vtxs, const std::ve
     return outline;
 }
 
-} // namespace Ostrel::Math
-
-namespace Ostrel::Math::detail {
-
 std::vector<Point2DArray> SplitOffHoles(Point2DArray ring) {
     std::vector<Point2DArray> rings;
     // Every split takes at least two points off the ring.
     for (int round = 0, limit = ring.Count(); round < limit; ++round) {
+        // The first pair i < j − 1 of vertices near each other whose loop from i up to j
+        // is clockwise. Only vertices within the tolerance in X can be near, so each
+        // vertex looks at its neighbours in X order (within twice the tolerance, which
+        // covers the rounding of the differences), in ascending order of index.
+        const int n = ring.Count();
+        const bool ordered =
+            std::all_of(ring.begin(), ring.end(), [](Point2D p) { return !std::isnan(p.X); });
+        std::vector<int> byX(static_cast<std::size_t>(n));
+        std::iota(byX.begin(), byX.end(), 0);
+        if (ordered) {
+            std::sort(byX.begin(), byX.end(), [&ring](int a, int b) { return ring[a].X < ring[b].X; });
+        }
+        std::vector<int> rank(static_cast<std::size_t>(n));
+        for (int r = 0; r < n; ++r) {
+            rank[static_cast<std::size_t>(byX[static_cast<std::size_t>(r)])] = r;
+        }
+        std::vector<int> candidates;
         bool split = false;
-        for (int i = 0; i < ring.Count() && !split; ++i) {
-            for (int j = i + 2; j < ring.Count() && !split; ++j) {
-                if (!ring[i].IsNear(ring[j], Calc::Epsilon)) {
+        for (int i = 0; i < n && !split; ++i) {
+            candidates.clear();
+            if (ordered) {
+                const double x = ring[i].X;
+                const int r = rank[static_cast<std::size_t>(i)];
+                for (int t = r - 1;
+                     t >= 0 && x - ring[byX[static_cast<std::size_t>(t)]].X < 2.0 * Calc::Epsilon; --t) {
+                    candidates.push_back(byX[static_cast<std::size_t>(t)]);
+                }
+                for (int t = r + 1;
+                     t < n && ring[byX[static_cast<std::size_t>(t)]].X - x < 2.0 * Calc::Epsilon; ++t) {
+                    candidates.push_back(byX[static_cast<std::size_t>(t)]);
+                }
+                std::sort(candidates.begin(), candidates.end());
+            } else {
+                for (int j = 0; j < n; ++j) {
+                    candidates.push_back(j);
+                }
+            }
+            for (const int j : candidates) {
+                if (j < i + 2 || !ring[i].IsNear(ring[j], Calc::Epsilon)) {
                     continue;
                 }
                 Point2DArray loop;
@@ -70,6 +117,7 @@ std::vector<Point2DArray> SplitOffHoles(Point2DArray ring) {
                     ring.RemoveRange(i, j - i);
                     rings.push_back(std::move(loop));
                     split = true;
+                    break;
                 }
             }
         }
@@ -86,6 +134,7 @@ namespace {
 struct UnionResult {
     Point2DArray Outline;
     std::vector<int> States;
+    bool Sound = false; ///< Whether the outline passed the checks (it is a result).
 };
 
 // Copies of the inputs, cleaned and counter-clockwise, with their initial
@@ -141,13 +190,15 @@ void MergeInto(UnionResult& result, std::size_t index, const std::vector<Point2D
             } else if (type == 3) {
                 if (IsSoundUnion(result.Outline, inputs[k], inputs[k], {})) {
                     result.Outline = inputs[k];
+                    result.Sound = true;
                     result.States[k] = StateApplied;
                     restart = true;
                 }
             } else if (type == 1 || type == 2) {
                 int flag = 0;
                 Point2DArrayArray holes;
-                Point2DArray merged = result.Outline.CombineDivide(inputs[k], crosses, holes, flag);
+                Point2DArray merged =
+                    CombineDivide(result.Outline, inputs[k], crosses, holes, flag, result.Sound);
                 if (flag <= 0) {
                     // The union does not depend on which side walks: where the outline's
                     // crossings are inconsistent (a ring that touches itself), the input's
@@ -157,6 +208,7 @@ void MergeInto(UnionResult& result, std::size_t index, const std::vector<Point2D
                 // A failed step leaves the input pending: it may start an outline of its own.
                 if (flag > 0) {
                     result.Outline = std::move(merged);
+                    result.Sound = true;
                     result.States[k] = StateApplied;
                     if (openings != nullptr && holes.Count() > 0) {
                         (*openings)[static_cast<int>(index)].Add(holes);

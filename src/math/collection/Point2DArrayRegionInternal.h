@@ -60,6 +60,12 @@ void SkipDuplicates(const std::vector<Point2DArray>& cutters, std::vector<int>& 
                                                         const std::vector<CrossInfo>& crossInfos,
                                                         std::vector<Point2DArray>* paths, int& flag);
 
+/// `Point2DArray::CombineDivide` of `subject` with `vtxs`; `subjectSound` says whether the
+/// subject passed the checks already, so that the result is checked where it changed.
+[[nodiscard]] Point2DArray CombineDivide(const Point2DArray& subject, const Point2DArray& vtxs,
+                                         const std::vector<CrossInfo>& crossInfos,
+                                         Point2DArrayArray& openingList, int& flag, bool subjectSound);
+
 /// The shortest admissible bridge from an outline vertex `k` to a hole vertex `h`.
 [[nodiscard]] bool OpeningInclude_GetDistance(const Point2DArray& outline, const Point2DArray& hole, int& k,
                                               int& h, double& length);
@@ -146,6 +152,9 @@ void AppendRun(Point2DArray& out, const Point2DArray& ring, int from, int to);
 /// vertices and at the kept vertices near the opening.
 [[nodiscard]] bool IsSoundLocalCut(const Point2DArray& piece, const Point2DArray& cutter,
                                    const Point2DArray& result);
+/// `IsSoundUnion` for `a` that passed the checks already and changed only where `b` lies.
+[[nodiscard]] bool IsSoundLocalUnion(const Point2DArray& a, const Point2DArray& b,
+                                     const Point2DArray& outline, std::span<const Point2DArray> holes);
 /// Whether `outline` with `holes` can be the union of `a` and `b`: sound rings, an area between
 /// the larger input and the sum of both, every vertex inside-or-on one of them.
 [[nodiscard]] bool IsSoundUnion(const Point2DArray& a, const Point2DArray& b, const Point2DArray& outline,

@@ -194,33 +194,47 @@ bool IsSoundJoin(const Point2DArray& piece, const Point2DArray& cutter, const Po
     return agreeing;
 }
 
-bool IsSoundLocalCut(const Point2DArray& piece, const Point2DArray& cutter, const Point2DArray& result) {
-    const double pieceArea = SignedArea(piece);
-    const double tolerance = AreaTolerance(piece, cutter);
-    const double area = SignedArea(result);
-    if (!(area >= pieceArea - std::abs(SignedArea(cutter)) - tolerance && area <= pieceArea + tolerance) ||
-        !(area > 0.0) || piece.Count() < 3 || cutter.Count() < 3) {
+namespace {
+
+// The tests of a result that changed a sound piece where the polygon `region`
+// (an opening, or an input of a union) lies: the result's rings `results` bound
+// the region `Expected(inPiece, inRegion)` says. The winding number of the
+// rings is the piece's with the steps of the edges they added and without those
+// of the edges they took away, so the sides, the vertices and the region are
+// tested beside the changed edges, the region's edges and the kept edges near
+// either, at the new vertices and (for openings) at the kept ones near it.
+template <typename Expected>
+bool IsSoundLocalChange(const Point2DArray& piece, const Point2DArray& region,
+                        std::span<const Point2DArray> results, bool opening, Expected expected) {
+    if (piece.Count() < 3 || region.Count() < 3) {
         return false;
     }
-    // The edges the result added to the piece and those it took away, counted
-    // with their multiplicity; every other edge of the result is one of the piece.
+    // The edges the rings added to the piece and those they took away, counted
+    // with their multiplicity; every other edge of the rings is one of the piece.
     std::unordered_map<EdgeKey, int, EdgeKeyHash> pieceEdges;
     pieceEdges.reserve(static_cast<std::size_t>(piece.Count()));
     ForEachEdge(piece, [&](Point2D a, Point2D b) { ++pieceEdges[KeyOf(a, b)]; });
-    const int n = result.Count();
     std::vector<Edge> added;
     std::vector<Edge> kept;
-    std::vector<bool> vertexNew(static_cast<std::size_t>(n), false);
-    for (int i = 0; i < n; ++i) {
-        const int next = i + 1 == n ? 0 : i + 1;
-        const auto found = pieceEdges.find(KeyOf(result[i], result[next]));
-        if (found != pieceEdges.end() && found->second > 0) {
-            --found->second;
-            kept.push_back({result[i], result[next]});
-        } else {
-            added.push_back({result[i], result[next]});
-            vertexNew[static_cast<std::size_t>(i)] = true;
-            vertexNew[static_cast<std::size_t>(next)] = true;
+    std::vector<Point2D> newVertices;
+    std::vector<Point2D> keptVertices;
+    for (const Point2DArray& ring : results) {
+        const int n = ring.Count();
+        std::vector<bool> vertexNew(static_cast<std::size_t>(n), false);
+        for (int i = 0; i < n; ++i) {
+            const int next = i + 1 == n ? 0 : i + 1;
+            const auto found = pieceEdges.find(KeyOf(ring[i], ring[next]));
+            if (found != pieceEdges.end() && found->second > 0) {
+                --found->second;
+                kept.push_back({ring[i], ring[next]});
+            } else {
+                added.push_back({ring[i], ring[next]});
+                vertexNew[static_cast<std::size_t>(i)] = true;
+                vertexNew[static_cast<std::size_t>(next)] = true;
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            (vertexNew[static_cast<std::size_t>(i)] ? newVertices : keptVertices).push_back(ring[i]);
         }
     }
     std::vector<Edge> removed;
@@ -231,10 +245,61 @@ bool IsSoundLocalCut(const Point2DArray& piece, const Point2DArray& cutter, cons
             removed.push_back({a, b});
         }
     });
-    // The result's winding number is the piece's with the added edges' steps
-    // and without the removed ones'.
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    Point2D changeMin(infinity, infinity);
+    Point2D changeMax(-infinity, -infinity);
+    ExtendBox(changeMin, changeMax, added);
+    ExtendBox(changeMin, changeMax, removed);
+    const Point2D regionMin = region.Minimum();
+    const Point2D regionMax = region.Maximum();
+    // Every point tested lies within 0.01 of an edge whose middle lies near the
+    // change or the polygon, so within this box; only the edges that can touch it
+    // or a ray from it towards +X need looking at (an edge wholly below, above or
+    // left of a point adds nothing to its winding number and is not near it).
+    const double pad =
+        0.05 + Slack(Point2D(std::min(changeMin.X, regionMin.X), std::min(changeMin.Y, regionMin.Y)),
+                     Point2D(std::max(changeMax.X, regionMax.X), std::max(changeMax.Y, regionMax.Y)));
+    const Point2D queryMin(std::min(changeMin.X, regionMin.X) - pad,
+                           std::min(changeMin.Y, regionMin.Y) - pad);
+    const Point2D queryMax(std::max(changeMax.X, regionMax.X) + pad,
+                           std::max(changeMax.Y, regionMax.Y) + pad);
+    const auto inQuery = [&](Point2D q) {
+        return q.X >= queryMin.X && q.X <= queryMax.X && q.Y >= queryMin.Y && q.Y <= queryMax.Y;
+    };
+    std::vector<Edge> pieceRays;
+    std::vector<Edge> nearEdges;
+    std::vector<Edge> resultNear;
+    const auto collect = [&](const Point2DArray& ring, bool rays, bool result) {
+        ForEachEdge(ring, [&](Point2D a, Point2D b) {
+            if (rays && std::max(a.Y, b.Y) >= queryMin.Y && std::min(a.Y, b.Y) <= queryMax.Y &&
+                std::max(a.X, b.X) >= queryMin.X) {
+                pieceRays.push_back({a, b});
+            }
+            if (!BoxesApart(a, b, queryMin, queryMax)) {
+                nearEdges.push_back({a, b});
+                if (result) {
+                    resultNear.push_back({a, b});
+                }
+            }
+        });
+    };
+    collect(piece, true, false);
+    collect(region, false, false);
+    for (const Point2DArray& ring : results) {
+        collect(ring, false, true);
+    }
+    const auto pieceWinding = [&](Point2D q) {
+        if (!inQuery(q)) {
+            return WindingNumber(piece, q);
+        }
+        int w = 0;
+        for (const Edge& e : pieceRays) {
+            w += WindingStep(e.A, e.B, q);
+        }
+        return w;
+    };
     const auto winding = [&](Point2D q) {
-        int w = WindingNumber(piece, q);
+        int w = pieceWinding(q);
         for (const Edge& e : added) {
             w += WindingStep(e.A, e.B, q);
         }
@@ -243,15 +308,13 @@ bool IsSoundLocalCut(const Point2DArray& piece, const Point2DArray& cutter, cons
         }
         return w;
     };
-    constexpr double infinity = std::numeric_limits<double>::infinity();
-    Point2D changeMin(infinity, infinity);
-    Point2D changeMax(-infinity, -infinity);
-    ExtendBox(changeMin, changeMax, added);
-    ExtendBox(changeMin, changeMax, removed);
-    const Point2D cutterMin = cutter.Minimum();
-    const Point2D cutterMax = cutter.Maximum();
+    const auto forEachResultEdge = [&](auto visit) {
+        for (const Point2DArray& ring : results) {
+            ForEachEdge(ring, visit);
+        }
+    };
 
-    // Sides, as `HasSoundSides` tests them on the result: beside the added edges
+    // Sides, as `HasSoundSides` tests them on the rings: beside the added edges
     // and the kept ones in the box of the change, outside which the winding
     // numbers are the piece's.
     const auto soundSides = [&](Point2D a, Point2D b) {
@@ -265,9 +328,16 @@ bool IsSoundLocalCut(const Point2DArray& piece, const Point2DArray& cutter, cons
         const Point2D lo(std::min(a.X, b.X) - pad, std::min(a.Y, b.Y) - pad);
         const Point2D hi(std::max(a.X, b.X) + pad, std::max(a.Y, b.Y) + pad);
         bool opposed = false;
-        ForEachEdge(result, [&](Point2D p, Point2D q) {
+        const auto test = [&](Point2D p, Point2D q) {
             opposed = opposed || (!BoxesApart(p, q, lo, hi) && RunsBackAlong(p, q, a, u, l));
-        });
+        };
+        if (inQuery(lo) && inQuery(hi)) {
+            for (const Edge& e : resultNear) {
+                test(e.A, e.B);
+            }
+        } else {
+            forEachResultEdge(test);
+        }
         if (opposed) {
             return true;
         }
@@ -285,24 +355,35 @@ bool IsSoundLocalCut(const Point2DArray& piece, const Point2DArray& cutter, cons
         return false;
     }
 
-    // New vertices lie in the piece and not inside the opening; kept ones (on the
-    // piece's boundary) not inside the opening either, which they cannot be
-    // beyond the tolerance outside its box.
+    // New vertices lie in the piece and outside the opening (or in the piece or
+    // the input); kept ones lie on the piece's boundary, and for an opening not
+    // inside it either, which they cannot be beyond the tolerance outside its box.
     std::vector<Edge> vertices;
-    for (int i = 0; i < n; ++i) {
-        if (vertexNew[static_cast<std::size_t>(i)] || !OutsideBox(result[i], cutterMin, cutterMax, 0.001)) {
-            vertices.push_back({result[i], result[i]});
-        }
+    for (const Point2D q : newVertices) {
+        vertices.push_back({q, q});
     }
-    const bool inPlace = AllSampled(vertices, VertexSamples, [&](Point2D q, Point2D) {
-        return !IsStrictlyInside(cutter, q) && IsInsideOrOn(piece, q);
-    });
-    if (!inPlace) {
+    const auto vertexInPlace = [&](Point2D q, Point2D) {
+        return opening ? IsInsideOrOn(piece, q) && !IsStrictlyInside(region, q)
+                       : IsInsideOrOn(piece, q) || IsInsideOrOn(region, q);
+    };
+    if (!AllSampled(vertices, VertexSamples, vertexInPlace)) {
         return false;
     }
+    if (opening) {
+        std::vector<Edge> near;
+        for (const Point2D q : keptVertices) {
+            if (!OutsideBox(q, regionMin, regionMax, 0.001)) {
+                near.push_back({q, q});
+            }
+        }
+        if (!AllSampled(near, VertexSamples,
+                        [&](Point2D q, Point2D) { return !IsStrictlyInside(region, q); })) {
+            return false;
+        }
+    }
 
-    // The region beside the changed edges, the opening's edges and the kept edges
-    // near the opening, as `AgreesBesideEdges` tests it.
+    // The region beside the changed edges, the polygon's edges and the kept edges
+    // near it, as `AgreesBesideEdges` tests it.
     constexpr double clearance = 2.0 * Calc::Epsilon;
     const auto agrees = [&](Point2D a, Point2D b) {
         const Point2D d = b - a;
@@ -314,29 +395,72 @@ bool IsSoundLocalCut(const Point2DArray& piece, const Point2DArray& cutter, cons
         for (const Point2D q : {a + d * 0.5 + beside, a + d * 0.5 - beside}) {
             bool near = false;
             const auto test = [&](Point2D p, Point2D r) { near = near || NearSegment(p, r, q, clearance); };
-            ForEachEdge(piece, test);
-            ForEachEdge(cutter, test);
-            ForEachEdge(result, test);
+            // Edges outside the box lie farther than the clearance from a point this
+            // far inside it.
+            const double margin = 2.0 * clearance + Slack(q, q);
+            if (inQuery(q - Point2D(margin, margin)) && inQuery(q + Point2D(margin, margin))) {
+                for (const Edge& e : nearEdges) {
+                    test(e.A, e.B);
+                }
+            } else {
+                ForEachEdge(piece, test);
+                ForEachEdge(region, test);
+                forEachResultEdge(test);
+            }
             if (near) {
                 continue;
             }
-            const bool expected = WindingNumber(piece, q) != 0 && WindingNumber(cutter, q) == 0;
-            if (winding(q) != (expected ? 1 : 0)) {
+            const int inPiece = pieceWinding(q);
+            if (winding(q) != (expected(inPiece != 0, WindingNumber(region, q) != 0) ? 1 : 0)) {
                 return false;
             }
         }
         return true;
     };
-    std::vector<Edge> keptNearCutter;
-    const double reach = 0.01 + clearance + Slack(cutterMin, cutterMax);
+    std::vector<Edge> keptNearRegion;
+    const double reach = 0.01 + clearance + Slack(regionMin, regionMax);
     for (const Edge& e : kept) {
-        if (!OutsideBox(e.A + (e.B - e.A) * 0.5, cutterMin, cutterMax, reach)) {
-            keptNearCutter.push_back(e);
+        if (!OutsideBox(e.A + (e.B - e.A) * 0.5, regionMin, regionMax, reach)) {
+            keptNearRegion.push_back(e);
         }
     }
     return AllSampled(added, SideSamples, agrees) && AllSampled(removed, SideSamples, agrees) &&
-           AllSampled(EdgesOf(cutter), SideSamples, agrees) &&
-           AllSampled(keptNearCutter, SideSamples, agrees);
+           AllSampled(EdgesOf(region), SideSamples, agrees) &&
+           AllSampled(keptNearRegion, SideSamples, agrees);
+}
+
+} // namespace
+
+bool IsSoundLocalCut(const Point2DArray& piece, const Point2DArray& cutter, const Point2DArray& result) {
+    const double pieceArea = SignedArea(piece);
+    const double tolerance = AreaTolerance(piece, cutter);
+    const double area = SignedArea(result);
+    if (!(area >= pieceArea - std::abs(SignedArea(cutter)) - tolerance && area <= pieceArea + tolerance) ||
+        !(area > 0.0)) {
+        return false;
+    }
+    return IsSoundLocalChange(piece, cutter, std::span<const Point2DArray>(&result, 1), true,
+                              [](bool inPiece, bool inCutter) { return inPiece && !inCutter; });
+}
+
+bool IsSoundLocalUnion(const Point2DArray& a, const Point2DArray& b, const Point2DArray& outline,
+                       std::span<const Point2DArray> holes) {
+    std::vector<Point2DArray> rings{outline};
+    rings.insert(rings.end(), holes.begin(), holes.end());
+    const double areaA = SignedArea(a);
+    const double areaB = SignedArea(b);
+    const double tolerance = AreaTolerance(a, b);
+    double area = 0.0;
+    for (const Point2DArray& r : rings) {
+        area += SignedArea(r);
+    }
+    if (!(area >= std::max(areaA, areaB) - tolerance && area <= areaA + areaB + tolerance) ||
+        !(SignedArea(outline) > 0.0) || std::any_of(holes.begin(), holes.end(), [](const Point2DArray& h) {
+            return !(SignedArea(h) < 0.0);
+        })) {
+        return false;
+    }
+    return IsSoundLocalChange(a, b, rings, false, [](bool inA, bool inB) { return inA || inB; });
 }
 
 } // namespace Ostrel::Math::detail

@@ -35,6 +35,15 @@ bool EdgesBeyondBand(const Point2DArray& ring, int first, int last, double low, 
     return edgeLow - high > margin || low - edgeHigh > margin;
 }
 
+// Calls `visit(a, b)` for every edge a → b of the closed ring.
+template <typename Visit>
+void ForEachEdgeOf(const Point2DArray& ring, Visit visit) {
+    const int n = ring.Count();
+    for (int i = 0; i < n; ++i) {
+        visit(ring[i == 0 ? n - 1 : i - 1], ring[i]);
+    }
+}
+
 } // namespace
 
 RegionCutterCache::RegionCutterCache(const std::vector<Point2DArray>& cutters)
@@ -80,17 +89,14 @@ int RegionCutterCache::Classify(const Point2DArray& piece, std::size_t k,
     if (!HasVertexOutside(cutter, piece)) {
         return 3;
     }
-    // The `Spatial` tests of the cutter's vertices and interior point, all fed in
-    // one pass over the piece's edges.
-    FindInner(entry, k);
+    // The `Spatial` tests of the cutter's vertices, all fed in one pass over the
+    // piece's edges; those of its interior point too when every vertex lies in
+    // the piece (only such a cutter can be joined).
     entry.VertexTests.clear();
     for (const Point2D q : cutter) {
         entry.VertexTests.emplace_back(q, Epsilon);
     }
     entry.InnerTests.reset();
-    if (entry.HasInner) {
-        entry.InnerTests.emplace(entry.Inner, Epsilon);
-    }
     constexpr double infinity = std::numeric_limits<double>::infinity();
     boxMin = Point(infinity, infinity, 0.0);
     boxMax = Point(-infinity, -infinity, 0.0);
@@ -100,9 +106,6 @@ int RegionCutterCache::Classify(const Point2DArray& piece, std::size_t k,
         for (SpatialEdgeTests& tests : entry.VertexTests) {
             tests.Add(s, e);
         }
-        if (entry.InnerTests) {
-            entry.InnerTests->Add(s, e);
-        }
         s = e;
     }
     const int type =
@@ -110,6 +113,13 @@ int RegionCutterCache::Classify(const Point2DArray& piece, std::size_t k,
                     [this](const SpatialEdgeTests& t) { return IsOutside(t.Result(boxMin, boxMax)); })
             ? 4
             : 0;
+    if (type == 0) {
+        FindInner(entry, k);
+        if (entry.HasInner) {
+            SpatialEdgeTests& tests = entry.InnerTests.emplace(entry.Inner, Epsilon);
+            ForEachEdgeOf(piece, [&tests](Point2D a, Point2D b) { tests.Add(a, b); });
+        }
+    }
     // Kept only when no edge gave a crossing record at all: then edges added later
     // that give none leave the cleaned crossings empty whatever the clean-up does.
     entry.Classified = !recorded && n > 0;
@@ -130,10 +140,13 @@ Placement RegionCutterCache::PlacementOf(const Point2DArray& piece, std::size_t 
     if (cutter.Count() == 0 || !IsInsideOrOn(entry.VertexTests.front().Result(boxMin, boxMax))) {
         return Placement::FirstVertexOutside;
     }
-    if (!entry.HasInner || !IsStrictlyInside(entry.InnerTests->Result(boxMin, boxMax))) {
+    FindInner(entry, k);
+    if (!entry.HasInner) {
         return Placement::InteriorOutside;
     }
-    return Placement::Inside;
+    const SpatialResult inner =
+        entry.InnerTests ? entry.InnerTests->Result(boxMin, boxMax) : piece.Spatial(entry.Inner);
+    return IsStrictlyInside(inner) ? Placement::Inside : Placement::InteriorOutside;
 }
 
 double RegionCutterCache::NearestVertexDistance(const Point2DArray& piece, std::size_t k) {
