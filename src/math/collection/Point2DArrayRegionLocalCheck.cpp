@@ -92,109 +92,56 @@ bool OutsideBox(Point2D p, Point2D lo, Point2D hi, double margin) {
 
 } // namespace
 
-bool IsSoundJoin(const Point2DArray& piece, const Point2DArray& cutter, const Point2DArray& keyhole,
-                 BridgeEnds bridge) {
-    const double pieceArea = SignedArea(piece);
-    const double tolerance = AreaTolerance(piece, cutter);
-    const double area = SignedArea(keyhole);
-    if (!(area >= pieceArea - std::abs(SignedArea(cutter)) - tolerance && area <= pieceArea + tolerance) ||
-        !(area > 0.0) || cutter.Count() < 3) {
-        return false;
-    }
-    const Point2D from = piece[bridge.Outline];
-    const Point2D to = cutter[bridge.Hole];
-    // The keyhole's edges are the piece's, the hole's and the bridge there and
-    // back, whose two edges cancel in every winding number.
-    const auto winding = [&](Point2D q) { return WindingNumber(piece, q) + WindingNumber(cutter, q); };
-    const auto anyKeyholeEdge = [&](auto test) {
-        bool found = test(from, to) || test(to, from);
-        ForEachEdge(piece, [&](Point2D a, Point2D b) { found = found || test(a, b); });
-        ForEachEdge(cutter, [&](Point2D a, Point2D b) { found = found || test(a, b); });
-        return found;
-    };
-    const Point2D cutterMin = cutter.Minimum();
-    const Point2D cutterMax = cutter.Maximum();
-
-    // The sides of the hole's edges, as `HasSoundSides` tests them on the keyhole.
-    const bool sides =
-        AllSampledEdges(std::span<const Point2DArray>(&cutter, 1), SideSamples, [&](Point2D a, Point2D b) {
-            const Point2D d = b - a;
-            const double l = d.Length();
-            if (!(l > 1e-9)) {
-                return true;
-            }
-            const Point2D u = d / l;
-            const double pad = 4.0 * Calc::Epsilon + Slack(a, b);
-            const Point2D lo(std::min(a.X, b.X) - pad, std::min(a.Y, b.Y) - pad);
-            const Point2D hi(std::max(a.X, b.X) + pad, std::max(a.Y, b.Y) + pad);
-            const bool opposed = anyKeyholeEdge([&](Point2D p, Point2D q) {
-                return !BoxesApart(p, q, lo, hi) && RunsBackAlong(p, q, a, u, l);
-            });
-            if (opposed) {
-                return true;
-            }
-            const Point2D middle = a + d * 0.5;
-            const Point2D left = Point2D(-d.Y, d.X) * (std::min(0.1 * l, 1e-4) / l);
-            return winding(middle + left) == 1 && winding(middle - left) == 0;
-        });
-    if (!sides) {
-        return false;
-    }
-
-    // The hole's vertices lie in the piece, and no vertex of the piece inside the
-    // hole (the others lie at least the tolerance outside its box).
-    const bool holeInPlace = AllVertices(std::span<const Point2DArray>(&cutter, 1), [&](Point2D q) {
-        return IsInsideOrOn(piece, q) && !IsStrictlyInside(cutter, q);
-    });
-    const bool pieceInPlace = std::none_of(piece.begin(), piece.end(), [&](Point2D q) {
-        return !OutsideBoxXY(Point(q), Point(cutterMin), Point(cutterMax), 0.001) &&
-               IsStrictlyInside(cutter, q);
-    });
-    if (!holeInPlace || !pieceInPlace) {
-        return false;
-    }
-
-    // The region beside the hole's edges, the bridge and the piece's edges near
-    // the hole, as `AgreesBesideEdges` tests it; beside the piece's other edges
-    // the hole's winding number is 0 and the keyhole's is the piece's.
-    constexpr double clearance = 2.0 * Calc::Epsilon;
-    const auto agrees = [&](Point2D a, Point2D b) {
-        const Point2D d = b - a;
-        const double l = d.Length();
-        if (!(l > 8.0 * clearance)) {
-            return true;
-        }
-        const Point2D beside = Point2D(-d.Y, d.X) * (std::min(0.25 * l, 0.01) / l);
-        for (const Point2D q : {a + d * 0.5 + beside, a + d * 0.5 - beside}) {
-            if (anyKeyholeEdge([&](Point2D p, Point2D r) { return NearSegment(p, r, q, clearance); })) {
-                continue;
-            }
-            const int inPiece = WindingNumber(piece, q);
-            const int inCutter = WindingNumber(cutter, q);
-            if (inPiece + inCutter != (inPiece != 0 && inCutter == 0 ? 1 : 0)) {
-                return false;
-            }
-        }
-        return true;
-    };
-    if (!agrees(from, to) ||
-        !AllSampledEdges(std::span<const Point2DArray>(&cutter, 1), SideSamples, agrees)) {
-        return false;
-    }
-    // A point beside an edge lies within 0.01 of its middle; the hole's winding
-    // number is 0 outside its box.
-    const double reach = 0.01 + clearance + Slack(cutterMin, cutterMax);
-    bool agreeing = true;
-    ForEachEdge(piece, [&](Point2D a, Point2D b) {
-        const Point2D middle = a + (b - a) * 0.5;
-        if (agreeing && !OutsideBoxXY(Point(middle), Point(cutterMin), Point(cutterMax), reach)) {
-            agreeing = agrees(a, b);
-        }
-    });
-    return agreeing;
-}
-
 namespace {
+
+// What a result changed in a piece: the edges it added and took away (counted
+// with their multiplicity), the vertices at the ends of added edges, and what it
+// kept of the piece, which is the whole piece when `KeptIsPiece`.
+struct RingChange {
+    std::vector<Edge> Added;
+    std::vector<Edge> Removed;
+    std::vector<Point2D> NewVertices;
+    std::vector<Edge> Kept;
+    std::vector<Point2D> KeptVertices;
+    bool KeptIsPiece = false;
+};
+
+// The change from `piece` to the rings `results`, every edge of the rings that
+// is not one of the piece's being added.
+RingChange ChangeOf(const Point2DArray& piece, std::span<const Point2DArray> results) {
+    RingChange change;
+    std::unordered_map<EdgeKey, int, EdgeKeyHash> pieceEdges;
+    pieceEdges.reserve(static_cast<std::size_t>(piece.Count()));
+    ForEachEdge(piece, [&](Point2D a, Point2D b) { ++pieceEdges[KeyOf(a, b)]; });
+    for (const Point2DArray& ring : results) {
+        const int n = ring.Count();
+        std::vector<bool> vertexNew(static_cast<std::size_t>(n), false);
+        for (int i = 0; i < n; ++i) {
+            const int next = i + 1 == n ? 0 : i + 1;
+            const auto found = pieceEdges.find(KeyOf(ring[i], ring[next]));
+            if (found != pieceEdges.end() && found->second > 0) {
+                --found->second;
+                change.Kept.push_back({ring[i], ring[next]});
+            } else {
+                change.Added.push_back({ring[i], ring[next]});
+                vertexNew[static_cast<std::size_t>(i)] = true;
+                vertexNew[static_cast<std::size_t>(next)] = true;
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            (vertexNew[static_cast<std::size_t>(i)] ? change.NewVertices : change.KeptVertices)
+                .push_back(ring[i]);
+        }
+    }
+    ForEachEdge(piece, [&](Point2D a, Point2D b) {
+        const auto found = pieceEdges.find(KeyOf(a, b));
+        if (found->second > 0) {
+            --found->second;
+            change.Removed.push_back({a, b});
+        }
+    });
+    return change;
+}
 
 // The tests of a result that changed a sound piece where the polygon `region`
 // (an opening, or an input of a union) lies: the result's rings `results` bound
@@ -205,46 +152,22 @@ namespace {
 // either, at the new vertices and (for openings) at the kept ones near it.
 template <typename Expected>
 bool IsSoundLocalChange(const Point2DArray& piece, const Point2DArray& region,
-                        std::span<const Point2DArray> results, bool opening, Expected expected) {
+                        std::span<const Point2DArray> results, const RingChange& change, bool opening,
+                        Expected expected) {
     if (piece.Count() < 3 || region.Count() < 3) {
         return false;
     }
-    // The edges the rings added to the piece and those they took away, counted
-    // with their multiplicity; every other edge of the rings is one of the piece.
-    std::unordered_map<EdgeKey, int, EdgeKeyHash> pieceEdges;
-    pieceEdges.reserve(static_cast<std::size_t>(piece.Count()));
-    ForEachEdge(piece, [&](Point2D a, Point2D b) { ++pieceEdges[KeyOf(a, b)]; });
-    std::vector<Edge> added;
-    std::vector<Edge> kept;
-    std::vector<Point2D> newVertices;
-    std::vector<Point2D> keptVertices;
-    for (const Point2DArray& ring : results) {
-        const int n = ring.Count();
-        std::vector<bool> vertexNew(static_cast<std::size_t>(n), false);
-        for (int i = 0; i < n; ++i) {
-            const int next = i + 1 == n ? 0 : i + 1;
-            const auto found = pieceEdges.find(KeyOf(ring[i], ring[next]));
-            if (found != pieceEdges.end() && found->second > 0) {
-                --found->second;
-                kept.push_back({ring[i], ring[next]});
-            } else {
-                added.push_back({ring[i], ring[next]});
-                vertexNew[static_cast<std::size_t>(i)] = true;
-                vertexNew[static_cast<std::size_t>(next)] = true;
+    const std::vector<Edge>& added = change.Added;
+    const std::vector<Edge>& removed = change.Removed;
+    const auto forEachKept = [&](auto visit) {
+        if (change.KeptIsPiece) {
+            ForEachEdge(piece, [&visit](Point2D a, Point2D b) { visit(Edge{a, b}); });
+        } else {
+            for (const Edge& e : change.Kept) {
+                visit(e);
             }
         }
-        for (int i = 0; i < n; ++i) {
-            (vertexNew[static_cast<std::size_t>(i)] ? newVertices : keptVertices).push_back(ring[i]);
-        }
-    }
-    std::vector<Edge> removed;
-    ForEachEdge(piece, [&](Point2D a, Point2D b) {
-        const auto found = pieceEdges.find(KeyOf(a, b));
-        if (found->second > 0) {
-            --found->second;
-            removed.push_back({a, b});
-        }
-    });
+    };
     constexpr double infinity = std::numeric_limits<double>::infinity();
     Point2D changeMin(infinity, infinity);
     Point2D changeMax(-infinity, -infinity);
@@ -346,11 +269,11 @@ bool IsSoundLocalChange(const Point2DArray& piece, const Point2DArray& region,
         return winding(middle + left) == 1 && winding(middle - left) == 0;
     };
     std::vector<Edge> keptInChange;
-    for (const Edge& e : kept) {
+    forEachKept([&](const Edge& e) {
         if (!OutsideBox(e.A + (e.B - e.A) * 0.5, changeMin, changeMax, 1e-3 + Slack(changeMin, changeMax))) {
             keptInChange.push_back(e);
         }
-    }
+    });
     if (!AllSampled(added, SideSamples, soundSides) || !AllSampled(keptInChange, SideSamples, soundSides)) {
         return false;
     }
@@ -359,7 +282,7 @@ bool IsSoundLocalChange(const Point2DArray& piece, const Point2DArray& region,
     // the input); kept ones lie on the piece's boundary, and for an opening not
     // inside it either, which they cannot be beyond the tolerance outside its box.
     std::vector<Edge> vertices;
-    for (const Point2D q : newVertices) {
+    for (const Point2D q : change.NewVertices) {
         vertices.push_back({q, q});
     }
     const auto vertexInPlace = [&](Point2D q, Point2D) {
@@ -371,10 +294,15 @@ bool IsSoundLocalChange(const Point2DArray& piece, const Point2DArray& region,
     }
     if (opening) {
         std::vector<Edge> near;
-        for (const Point2D q : keptVertices) {
+        const auto nearRegion = [&](Point2D q) {
             if (!OutsideBox(q, regionMin, regionMax, 0.001)) {
                 near.push_back({q, q});
             }
+        };
+        if (change.KeptIsPiece) {
+            std::for_each(piece.begin(), piece.end(), nearRegion);
+        } else {
+            std::for_each(change.KeptVertices.begin(), change.KeptVertices.end(), nearRegion);
         }
         if (!AllSampled(near, VertexSamples,
                         [&](Point2D q, Point2D) { return !IsStrictlyInside(region, q); })) {
@@ -419,17 +347,41 @@ bool IsSoundLocalChange(const Point2DArray& piece, const Point2DArray& region,
     };
     std::vector<Edge> keptNearRegion;
     const double reach = 0.01 + clearance + Slack(regionMin, regionMax);
-    for (const Edge& e : kept) {
+    forEachKept([&](const Edge& e) {
         if (!OutsideBox(e.A + (e.B - e.A) * 0.5, regionMin, regionMax, reach)) {
             keptNearRegion.push_back(e);
         }
-    }
+    });
     return AllSampled(added, SideSamples, agrees) && AllSampled(removed, SideSamples, agrees) &&
            AllSampled(EdgesOf(region), SideSamples, agrees) &&
            AllSampled(keptNearRegion, SideSamples, agrees);
 }
 
 } // namespace
+
+bool IsSoundJoin(const Point2DArray& piece, const Point2DArray& cutter, const Point2DArray& keyhole,
+                 BridgeEnds bridge) {
+    const double pieceArea = SignedArea(piece);
+    const double tolerance = AreaTolerance(piece, cutter);
+    const double area = SignedArea(keyhole);
+    if (!(area >= pieceArea - std::abs(SignedArea(cutter)) - tolerance && area <= pieceArea + tolerance) ||
+        !(area > 0.0)) {
+        return false;
+    }
+    // The keyhole's edges are the piece's, the hole's and the bridge there and
+    // back, whose two edges cancel in every winding number.
+    const Point2D from = piece[bridge.Outline];
+    const Point2D to = cutter[bridge.Hole];
+    RingChange change;
+    change.KeptIsPiece = true;
+    change.Added.push_back({from, to});
+    ForEachEdge(cutter, [&change](Point2D a, Point2D b) { change.Added.push_back({a, b}); });
+    change.Added.push_back({to, from});
+    change.NewVertices.assign(cutter.begin(), cutter.end());
+    change.NewVertices.push_back(from);
+    return IsSoundLocalChange(piece, cutter, std::span<const Point2DArray>(&keyhole, 1), change, true,
+                              [](bool inPiece, bool inCutter) { return inPiece && !inCutter; });
+}
 
 bool IsSoundLocalCut(const Point2DArray& piece, const Point2DArray& cutter, const Point2DArray& result) {
     const double pieceArea = SignedArea(piece);
@@ -439,7 +391,8 @@ bool IsSoundLocalCut(const Point2DArray& piece, const Point2DArray& cutter, cons
         !(area > 0.0)) {
         return false;
     }
-    return IsSoundLocalChange(piece, cutter, std::span<const Point2DArray>(&result, 1), true,
+    const std::span<const Point2DArray> results(&result, 1);
+    return IsSoundLocalChange(piece, cutter, results, ChangeOf(piece, results), true,
                               [](bool inPiece, bool inCutter) { return inPiece && !inCutter; });
 }
 
@@ -460,7 +413,8 @@ bool IsSoundLocalUnion(const Point2DArray& a, const Point2DArray& b, const Point
         })) {
         return false;
     }
-    return IsSoundLocalChange(a, b, rings, false, [](bool inA, bool inB) { return inA || inB; });
+    return IsSoundLocalChange(a, b, rings, ChangeOf(a, rings), false,
+                              [](bool inA, bool inB) { return inA || inB; });
 }
 
 } // namespace Ostrel::Math::detail
