@@ -192,11 +192,22 @@ bool IsSoundLocalChange(const Point2DArray& piece, const Point2DArray& region,
     std::vector<Edge> pieceRays;
     std::vector<Edge> nearEdges;
     std::vector<Edge> resultNear;
+    // The `Spatial` tests pass over edges beyond their band in Y, at any X.
+    std::vector<Edge> pieceBand;
+    const double band = 0.003 + Slack(queryMin, queryMax);
+    Point pieceMin(infinity, infinity, 0.0);
+    Point pieceMax(-infinity, -infinity, 0.0);
+    for (const Point2D q : piece) {
+        ExtendBoxXY(pieceMin, pieceMax, Point(q));
+    }
     const auto collect = [&](const Point2DArray& ring, bool rays, bool result) {
         ForEachEdge(ring, [&](Point2D a, Point2D b) {
             if (rays && std::max(a.Y, b.Y) >= queryMin.Y && std::min(a.Y, b.Y) <= queryMax.Y &&
                 std::max(a.X, b.X) >= queryMin.X) {
                 pieceRays.push_back({a, b});
+            }
+            if (rays && std::max(a.Y, b.Y) >= queryMin.Y - band && std::min(a.Y, b.Y) <= queryMax.Y + band) {
+                pieceBand.push_back({a, b});
             }
             if (!BoxesApart(a, b, queryMin, queryMax)) {
                 nearEdges.push_back({a, b});
@@ -220,6 +231,17 @@ bool IsSoundLocalChange(const Point2DArray& piece, const Point2DArray& region,
             w += WindingStep(e.A, e.B, q);
         }
         return w;
+    };
+    // `piece.Spatial(q)`.
+    const auto pieceSpatial = [&](Point2D q) {
+        if (!inQuery(q)) {
+            return piece.Spatial(q);
+        }
+        SpatialEdgeTests tests(Point(q), 0.001);
+        for (const Edge& e : pieceBand) {
+            tests.Add(Point(e.A), Point(e.B));
+        }
+        return tests.Result(pieceMin, pieceMax);
     };
     const auto winding = [&](Point2D q) {
         int w = pieceWinding(q);
@@ -286,8 +308,8 @@ bool IsSoundLocalChange(const Point2DArray& piece, const Point2DArray& region,
         vertices.push_back({q, q});
     }
     const auto vertexInPlace = [&](Point2D q, Point2D) {
-        return opening ? IsInsideOrOn(piece, q) && !IsStrictlyInside(region, q)
-                       : IsInsideOrOn(piece, q) || IsInsideOrOn(region, q);
+        const bool inPiece = IsInsideOrOn(pieceSpatial(q));
+        return opening ? inPiece && !IsStrictlyInside(region, q) : inPiece || IsInsideOrOn(region, q);
     };
     if (!AllSampled(vertices, VertexSamples, vertexInPlace)) {
         return false;

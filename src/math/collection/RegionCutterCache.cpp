@@ -216,7 +216,10 @@ void RegionCutterCache::ClassifyNewEdges(Entry& entry, std::size_t k, const Poin
     const Point2DArray& cutter = cutters[k];
     // The new edges run from the vertex `at` to the vertex `at` again after the hole.
     const int last = at + holeCount + 1;
-    CutterCrossings crossings(cutter);
+    if (!entry.Crossings) {
+        entry.Crossings.emplace(cutter);
+    }
+    CutterCrossings& crossings = *entry.Crossings;
     scratch.clear();
     for (int i = at; i <= last && scratch.empty(); ++i) {
         crossings.AppendEdge(keyhole[i], keyhole[i + 1], i, scratch);

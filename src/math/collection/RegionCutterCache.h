@@ -9,6 +9,7 @@
 
 #include "Point2DArrayRegionInternal.h"
 
+#include "CutterCrossings.h"
 #include "PolygonXY.h"
 
 #include <cstddef>
@@ -62,6 +63,8 @@ private:
         bool Found = false;
         BridgeEnds Ends;
         double BestSq = 0.0;
+        // The crossing search with the cutter, made when first needed.
+        std::optional<CutterCrossings> Crossings;
         // The point just inside the cutter, which does not depend on the piece.
         bool InnerKnown = false;
         bool HasInner = false;
