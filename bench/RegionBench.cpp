@@ -364,16 +364,8 @@ void CuttersTo100(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->Arg(1)->Arg(10)->Arg(100);
 }
 
-void CuttersTo10(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMillisecond)->Arg(1)->Arg(10);
-}
-
 void Shapes(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
-}
-
-void ShapesTo1000(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMillisecond)->Arg(10)->Arg(100)->Arg(1000);
 }
 
 void ShapesTo100(benchmark::internal::Benchmark* b) {
@@ -382,7 +374,7 @@ void ShapesTo100(benchmark::internal::Benchmark* b) {
 
 BENCHMARK_TEMPLATE(BM_Opening_Ostrel, Layout::Windows, false)
     ->Name("RegionOpening_WindowRectangles_Ostrel")
-    ->Apply(CuttersTo100);
+    ->Apply(Cutters);
 BENCHMARK_TEMPLATE(BM_Opening_Clipper, Layout::Windows, false)
     ->Name("RegionOpening_WindowRectangles_Clipper")
     ->Apply(Cutters);
@@ -391,7 +383,7 @@ BENCHMARK_TEMPLATE(BM_Opening_GeosUnionDifference, Layout::Windows, false)
     ->Apply(Cutters);
 BENCHMARK_TEMPLATE(BM_Opening_Ostrel, Layout::Windows, true)
     ->Name("RegionOpening_WindowCircles_Ostrel")
-    ->Apply(CuttersTo10);
+    ->Apply(CuttersTo100);
 BENCHMARK_TEMPLATE(BM_Opening_Clipper, Layout::Windows, true)
     ->Name("RegionOpening_WindowCircles_Clipper")
     ->Apply(Cutters);
@@ -400,7 +392,7 @@ BENCHMARK_TEMPLATE(BM_Opening_GeosUnionDifference, Layout::Windows, true)
     ->Apply(Cutters);
 BENCHMARK_TEMPLATE(BM_Opening_Ostrel, Layout::Doors, false)
     ->Name("RegionOpening_DoorRectangles_Ostrel")
-    ->Apply(CuttersTo100);
+    ->Apply(Cutters);
 BENCHMARK_TEMPLATE(BM_Opening_Clipper, Layout::Doors, false)
     ->Name("RegionOpening_DoorRectangles_Clipper")
     ->Apply(Cutters);
@@ -426,9 +418,7 @@ BENCHMARK_TEMPLATE(BM_Cliping_Ostrel, Layout::Bars)->Name("RegionCliping_Bars_Os
 BENCHMARK_TEMPLATE(BM_Cliping_Clipper, Layout::Bars)->Name("RegionCliping_Bars_Clipper")->Apply(Cutters);
 BENCHMARK_TEMPLATE(BM_Cliping_Geos, Layout::Bars)->Name("RegionCliping_Bars_Geos")->Apply(Cutters);
 
-BENCHMARK_TEMPLATE(BM_Combine_Ostrel, Layout::Squares)
-    ->Name("RegionCombine_Squares_Ostrel")
-    ->Apply(ShapesTo1000);
+BENCHMARK_TEMPLATE(BM_Combine_Ostrel, Layout::Squares)->Name("RegionCombine_Squares_Ostrel")->Apply(Shapes);
 BENCHMARK_TEMPLATE(BM_Combine_Clipper, Layout::Squares)->Name("RegionCombine_Squares_Clipper")->Apply(Shapes);
 BENCHMARK_TEMPLATE(BM_Combine_Geos, Layout::Squares)->Name("RegionCombine_Squares_Geos")->Apply(Shapes);
 BENCHMARK_TEMPLATE(BM_Combine_Ostrel, Layout::Circles)

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <span>
 #include <tuple>
@@ -19,51 +18,75 @@ bool OpeningInclude_GetDistance(const Point2DArray& outline, const Point2DArray&
     // first in the order of outline and then hole vertices. Admissibility does not
     // depend on the other pairs, so the pairs are tried shortest first and the
     // first admissible one is the bridge; the scans along both rings are made
-    // for the few pairs tried only. A length that is not a finite number is never
-    // the shortest.
+    // for the few pairs tried only. The pairs are taken in bands of length, each
+    // sorted in turn: the first band reaches just the shortest pairs, each next
+    // one four times as far (squared) and, after a few, every pair left. A length
+    // that is not a finite number is never the shortest.
     struct Pair {
         double DistanceSq;
         int Outline;
         int Hole;
-        bool operator>(const Pair& other) const {
-            return std::tie(DistanceSq, Outline, Hole) >
+        bool operator<(const Pair& other) const {
+            return std::tie(DistanceSq, Outline, Hole) <
                    std::tie(other.DistanceSq, other.Outline, other.Hole);
         }
     };
-    std::vector<Pair> pairs;
-    pairs.reserve(static_cast<std::size_t>(outline.Count()) * static_cast<std::size_t>(hole.Count()));
-    for (int i = 0; i < outline.Count(); ++i) {
-        const Point2D from = outline[i];
-        for (int j = 0; j < hole.Count(); ++j) {
-            const double distance = (hole[j] - from).LengthSq();
-            if (distance < std::numeric_limits<double>::infinity()) {
-                pairs.push_back({distance, i, j});
-            }
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const std::vector<Point2D> from(outline.begin(), outline.end());
+    const std::vector<Point2D> to(hole.begin(), hole.end());
+    double shortest = infinity;
+    for (const Point2D a : from) {
+        for (const Point2D b : to) {
+            shortest = std::min(shortest, DistanceSq(a, b));
         }
     }
-    std::make_heap(pairs.begin(), pairs.end(), std::greater<>());
-    while (!pairs.empty()) {
-        std::pop_heap(pairs.begin(), pairs.end(), std::greater<>());
-        const Pair pair = pairs.back();
-        pairs.pop_back();
-        const Point2D from = outline[pair.Outline];
-        const Point2D to = hole[pair.Hole];
-        if (outline.IsLeft(pair.Outline, to) && !hole.IsCross(pair.Hole, from) &&
-            !outline.IsCross(pair.Outline, to)) {
-            k = pair.Outline;
-            h = pair.Hole;
-            length = std::sqrt(pair.DistanceSq);
-            return true;
+    if (!(shortest < infinity)) {
+        return false;
+    }
+    constexpr int bands = 8;
+    std::vector<Pair> pairs;
+    double lower = -1.0;
+    double upper = shortest;
+    for (int band = 0; band <= bands; ++band) {
+        pairs.clear();
+        double nextPositive = infinity;
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            for (std::size_t j = 0; j < to.size(); ++j) {
+                const double distance = DistanceSq(from[i], to[j]);
+                if (distance > lower && distance <= upper && distance < infinity) {
+                    pairs.push_back({distance, static_cast<int>(i), static_cast<int>(j)});
+                } else if (distance > upper && distance < nextPositive) {
+                    nextPositive = distance;
+                }
+            }
         }
+        std::sort(pairs.begin(), pairs.end());
+        for (const Pair& pair : pairs) {
+            const Point2D a = from[static_cast<std::size_t>(pair.Outline)];
+            const Point2D b = to[static_cast<std::size_t>(pair.Hole)];
+            if (outline.IsLeft(pair.Outline, b) && !hole.IsCross(pair.Hole, a) &&
+                !outline.IsCross(pair.Outline, b)) {
+                k = pair.Outline;
+                h = pair.Hole;
+                length = std::sqrt(pair.DistanceSq);
+                return true;
+            }
+        }
+        if (!(nextPositive < infinity)) {
+            return false;
+        }
+        lower = upper;
+        upper = band + 1 == bands ? infinity : std::max(4.0 * upper, nextPositive);
     }
     return false;
 }
 
 double NearestVertexDistance(const Point2DArray& outline, const Point2DArray& hole) {
     double best = std::numeric_limits<double>::infinity();
+    const std::vector<Point2D> to(hole.begin(), hole.end());
     for (const Point2D from : outline) {
-        for (const Point2D to : hole) {
-            best = std::min(best, (to - from).LengthSq());
+        for (const Point2D b : to) {
+            best = std::min(best, DistanceSq(from, b));
         }
     }
     return std::sqrt(best);

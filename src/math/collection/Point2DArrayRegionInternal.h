@@ -70,6 +70,13 @@ void SkipDuplicates(const std::vector<Point2DArray>& cutters, std::vector<int>& 
 [[nodiscard]] bool OpeningInclude_GetDistance(const Point2DArray& outline, const Point2DArray& hole, int& k,
                                               int& h, double& length);
 
+/// `(b − a).LengthSq()`, written out so that loops over many pairs need no calls.
+[[nodiscard]] inline double DistanceSq(Point2D a, Point2D b) {
+    const double x = b.X - a.X;
+    const double y = b.Y - a.Y;
+    return x * x + y * y;
+}
+
 /// The distance of the nearest outline vertex to the nearest hole vertex: no bridge from
 /// `OpeningInclude_GetDistance` is shorter.
 [[nodiscard]] double NearestVertexDistance(const Point2DArray& outline, const Point2DArray& hole);

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <limits>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 namespace Ostrel::Math::detail {
@@ -40,15 +39,59 @@ EdgeKey KeyOf(Point2D a, Point2D b) {
     return {{BitsOf(a.X), BitsOf(a.Y), BitsOf(b.X), BitsOf(b.Y)}};
 }
 
-struct EdgeKeyHash {
-    std::size_t operator()(const EdgeKey& key) const {
+// A count for every edge key, in one flat table with linear probing (sized to
+// stay at most half full, so that every probe sequence ends at an empty slot).
+class EdgeCounts {
+public:
+    explicit EdgeCounts(std::size_t capacity) {
+        std::size_t size = 16;
+        while (size < 2 * capacity + 2) {
+            size *= 2;
+        }
+        slots.resize(size);
+        mask = size - 1;
+    }
+
+    void Add(const EdgeKey& key) { ++Find(key).Count; }
+
+    // Takes one off the count of `key`; false when it is 0 (or `key` absent).
+    bool Take(const EdgeKey& key) {
+        Slot& slot = Find(key);
+        if (slot.Count == 0) {
+            return false;
+        }
+        --slot.Count;
+        return true;
+    }
+
+private:
+    struct Slot {
+        EdgeKey Key{};
+        int Count = 0;
+        bool Used = false;
+    };
+
+    Slot& Find(const EdgeKey& key) {
         std::uint64_t h = 0x9E3779B97F4A7C15ull;
         for (const std::uint64_t b : key.Bits) {
             h = (h ^ b) * 0xBF58476D1CE4E5B9ull;
             h ^= h >> 31;
         }
-        return static_cast<std::size_t>(h);
+        for (std::size_t i = static_cast<std::size_t>(h) & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots[i];
+            if (!slot.Used) {
+                slot.Used = true;
+                slot.Key = key;
+                return slot;
+            }
+            if (slot.Key == key) {
+                return slot;
+            }
+        }
     }
+
+    std::vector<Slot> slots;
+    std::size_t mask = 0;
 };
 
 // Calls `visit(edge)` for every edge of the list, or an even sample of about
@@ -110,17 +153,19 @@ struct RingChange {
 // is not one of the piece's being added.
 RingChange ChangeOf(const Point2DArray& piece, std::span<const Point2DArray> results) {
     RingChange change;
-    std::unordered_map<EdgeKey, int, EdgeKeyHash> pieceEdges;
-    pieceEdges.reserve(static_cast<std::size_t>(piece.Count()));
-    ForEachEdge(piece, [&](Point2D a, Point2D b) { ++pieceEdges[KeyOf(a, b)]; });
+    std::size_t resultEdges = 0;
+    for (const Point2DArray& ring : results) {
+        resultEdges += static_cast<std::size_t>(ring.Count());
+    }
+    // Lookups of the rings' edges add their keys too, so the table holds both.
+    EdgeCounts pieceEdges(static_cast<std::size_t>(piece.Count()) + resultEdges);
+    ForEachEdge(piece, [&](Point2D a, Point2D b) { pieceEdges.Add(KeyOf(a, b)); });
     for (const Point2DArray& ring : results) {
         const int n = ring.Count();
         std::vector<bool> vertexNew(static_cast<std::size_t>(n), false);
         for (int i = 0; i < n; ++i) {
             const int next = i + 1 == n ? 0 : i + 1;
-            const auto found = pieceEdges.find(KeyOf(ring[i], ring[next]));
-            if (found != pieceEdges.end() && found->second > 0) {
-                --found->second;
+            if (pieceEdges.Take(KeyOf(ring[i], ring[next]))) {
                 change.Kept.push_back({ring[i], ring[next]});
             } else {
                 change.Added.push_back({ring[i], ring[next]});
@@ -134,9 +179,7 @@ RingChange ChangeOf(const Point2DArray& piece, std::span<const Point2DArray> res
         }
     }
     ForEachEdge(piece, [&](Point2D a, Point2D b) {
-        const auto found = pieceEdges.find(KeyOf(a, b));
-        if (found->second > 0) {
-            --found->second;
+        if (pieceEdges.Take(KeyOf(a, b))) {
             change.Removed.push_back({a, b});
         }
     });

@@ -168,7 +168,7 @@ bool RegionCutterCache::GetDistance(const Point2DArray& piece, std::size_t k, Br
         double found = 0.0;
         entry.Found = OpeningInclude_GetDistance(piece, hole, entry.Ends.Outline, entry.Ends.Hole, found);
         if (entry.Found) {
-            entry.BestSq = (hole[entry.Ends.Hole] - piece[entry.Ends.Outline]).LengthSq();
+            entry.BestSq = DistanceSq(piece[entry.Ends.Outline], hole[entry.Ends.Hole]);
         }
         entry.Bridged = true;
     }
@@ -200,8 +200,9 @@ void RegionCutterCache::Joined(const Point2DArray& keyhole, int at, int holeCoun
         }
         if (entry.Near) {
             for (int i = at + 1; i <= at + holeCount + 1; ++i) {
+                const Point2D v = keyhole[i];
                 for (const Point2D q : cutters[k]) {
-                    entry.NearSq = std::min(entry.NearSq, (q - keyhole[i]).LengthSq());
+                    entry.NearSq = std::min(entry.NearSq, DistanceSq(v, q));
                 }
             }
         }
@@ -288,7 +289,7 @@ void RegionCutterCache::BridgeNewVertices(Entry& entry, std::size_t k, const Poi
         const Point2D from = keyhole[i];
         for (int j = 0; j < hole.Count(); ++j) {
             const Point2D to = hole[j];
-            const double distance = (to - from).LengthSq();
+            const double distance = DistanceSq(from, to);
             if ((entry.Found && distance > entry.BestSq) || !(distance < best) || !keyhole.IsLeft(i, to) ||
                 hole.IsCross(j, from) || keyhole.IsCross(i, to)) {
                 continue;
