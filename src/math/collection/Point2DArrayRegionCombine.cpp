@@ -234,11 +234,32 @@ void ReduceHoles(Point2DArrayArray& holes, const std::vector<Point2DArray>& inpu
             cutters.Add(std::move(c));
         }
     }
+    std::vector<std::pair<Point2D, Point2D>> boxes;
+    boxes.reserve(static_cast<std::size_t>(cutters.Count()));
+    for (const Point2DArray& c : cutters) {
+        boxes.emplace_back(c.Minimum(), c.Maximum());
+    }
     Point2DArrayArray reduced;
     for (const Point2DArray& hole : holes) {
         Point2DArray outline = hole;
         outline.Reverse();
-        for (Point2DArray& piece : Point2DArray::Opening(outline, cutters)) {
+        // Only the inputs whose boxes come near the hole's can cover part of it:
+        // the others lie apart from it, are classified so and change nothing. A
+        // box that is not a number keeps its input.
+        const Point2D lo = outline.Minimum();
+        const Point2D hi = outline.Maximum();
+        const double margin =
+            1.0 + 1e-9 * std::max({std::abs(lo.X), std::abs(lo.Y), std::abs(hi.X), std::abs(hi.Y)});
+        Point2DArrayArray near;
+        for (int k = 0; k < cutters.Count(); ++k) {
+            const auto& [cMin, cMax] = boxes[static_cast<std::size_t>(k)];
+            const bool apart = cMin.X - hi.X > margin || lo.X - cMax.X > margin || cMin.Y - hi.Y > margin ||
+                               lo.Y - cMax.Y > margin;
+            if (!apart) {
+                near.Add(cutters[k]);
+            }
+        }
+        for (Point2DArray& piece : Point2DArray::Opening(outline, near)) {
             piece.Reverse();
             reduced.Add(std::move(piece));
         }
