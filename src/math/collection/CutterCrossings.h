@@ -7,6 +7,8 @@
 
 #include "ostrel/math/collection/Point2DArray.h"
 
+#include "SegmentFrame.h"
+
 #include <vector>
 
 namespace Ostrel::Math::detail {
@@ -19,6 +21,9 @@ public:
 
     /// Appends the crossings of the subject edge s → e, numbered `index`, in their order along it.
     void AppendEdge(Point2D s, Point2D e, int index, std::vector<Point2DArray::CrossInfo>& out);
+    /// `AppendEdge` for the edge whose frame `frame` is, ending at `e`.
+    void AppendEdge(const SegmentFrame& frame, Point2D e, int index,
+                    std::vector<Point2DArray::CrossInfo>& out);
 
 private:
     const Point2DArray& cutter;

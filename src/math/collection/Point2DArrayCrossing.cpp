@@ -118,11 +118,17 @@ CutterCrossings::CutterCrossings(const Point2DArray& cutter)
 }
 
 void CutterCrossings::AppendEdge(Point2D s, Point2D e, int index, std::vector<CrossInfo>& out) {
+    if (frameCutter.size() >= 2) {
+        AppendEdge(SegmentFrame(s, e), e, index, out);
+    }
+}
+
+void CutterCrossings::AppendEdge(const SegmentFrame& frame, Point2D e, int index,
+                                 std::vector<CrossInfo>& out) {
     const std::size_t cutterCount = frameCutter.size();
     if (cutterCount < 2) {
         return;
     }
-    const SegmentFrame frame(s, e);
     if (finite && BoxOffLine(frame, e, min, max)) {
         return;
     }

@@ -16,23 +16,22 @@ namespace {
 // cached answers stand in for.
 constexpr double Epsilon = 0.001;
 
-// Whether every edge between the vertices `first` and `last` of `ring` (a → a + 1)
-// lies more than the `Spatial` band above or below every point of the Y range
-// [low, high]; then none of them changes the tests of such a point. Rounding of
-// the differences is monotone, so the bounds of the range decide for all points.
-bool EdgesBeyondBand(const Point2DArray& ring, int first, int last, double low, double high) {
-    constexpr double margin = 2.0 * Epsilon;
-    double edgeLow = std::numeric_limits<double>::infinity();
-    double edgeHigh = -edgeLow;
-    for (int i = first; i <= last; ++i) {
-        const double y = ring[i].Y;
+// The range in Y of the points from `first` to `last`; NaN for both when a Y is
+// not a number (every comparison with it then fails).
+template <typename Iterator>
+void RangeY(Iterator first, Iterator last, double& low, double& high) {
+    low = std::numeric_limits<double>::infinity();
+    high = -low;
+    for (Iterator it = first; it != last; ++it) {
+        const double y = it->Y;
         if (std::isnan(y)) {
-            return false;
+            low = y;
+            high = y;
+            return;
         }
-        edgeLow = std::min(edgeLow, y);
-        edgeHigh = std::max(edgeHigh, y);
+        low = std::min(low, y);
+        high = std::max(high, y);
     }
-    return edgeLow - high > margin || low - edgeHigh > margin;
 }
 
 // Calls `visit(a, b)` for every edge a → b of the closed ring.
@@ -185,6 +184,15 @@ void RegionCutterCache::Joined(const Point2DArray& keyhole, int at, int holeCoun
     for (int i = at + 1; i <= at + holeCount + 1; ++i) {
         ExtendBoxXY(boxMin, boxMax, keyhole[i]);
     }
+    // The new edges run from the vertex `at` to the vertex `at` again after the
+    // hole; their frames and their range in Y serve every cutter.
+    const int last = at + holeCount + 1;
+    std::vector<SegmentFrame> frames;
+    frames.reserve(static_cast<std::size_t>(holeCount + 2));
+    for (int i = at; i <= last; ++i) {
+        frames.emplace_back(keyhole[i], keyhole[i + 1]);
+    }
+    RangeY(keyhole.begin() + at, keyhole.begin() + last + 2, addedLow, addedHigh);
     for (std::size_t k = 0; k < entries.size(); ++k) {
         Entry& entry = entries[k];
         if (states[k] > StatePending) {
@@ -196,7 +204,7 @@ void RegionCutterCache::Joined(const Point2DArray& keyhole, int at, int holeCoun
             continue;
         }
         if (entry.Classified) {
-            ClassifyNewEdges(entry, k, keyhole, at, holeCount);
+            ClassifyNewEdges(entry, k, keyhole, at, holeCount, frames);
         }
         if (entry.Near) {
             for (int i = at + 1; i <= at + holeCount + 1; ++i) {
@@ -213,17 +221,17 @@ void RegionCutterCache::Joined(const Point2DArray& keyhole, int at, int holeCoun
 }
 
 void RegionCutterCache::ClassifyNewEdges(Entry& entry, std::size_t k, const Point2DArray& keyhole, int at,
-                                         int holeCount) {
+                                         int holeCount, const std::vector<SegmentFrame>& frames) {
     const Point2DArray& cutter = cutters[k];
-    // The new edges run from the vertex `at` to the vertex `at` again after the hole.
     const int last = at + holeCount + 1;
     if (!entry.Crossings) {
         entry.Crossings.emplace(cutter);
+        RangeY(cutter.begin(), cutter.end(), entry.Low, entry.High);
     }
     CutterCrossings& crossings = *entry.Crossings;
     scratch.clear();
     for (int i = at; i <= last && scratch.empty(); ++i) {
-        crossings.AppendEdge(keyhole[i], keyhole[i + 1], i, scratch);
+        crossings.AppendEdge(frames[static_cast<std::size_t>(i - at)], keyhole[i + 1], i, scratch);
     }
     if (!scratch.empty()) {
         entry.Classified = false;
@@ -231,15 +239,15 @@ void RegionCutterCache::ClassifyNewEdges(Entry& entry, std::size_t k, const Poin
         entry.InnerTests.reset();
         return;
     }
-    double low = entry.InnerTests ? entry.Inner.Y : std::numeric_limits<double>::infinity();
-    double high = entry.InnerTests ? entry.Inner.Y : -std::numeric_limits<double>::infinity();
-    bool finite = true;
-    for (const Point2D q : cutter) {
-        finite = finite && !std::isnan(q.Y);
-        low = std::min(low, q.Y);
-        high = std::max(high, q.Y);
-    }
-    if (!finite || !EdgesBeyondBand(keyhole, at, last + 1, low, high)) {
+    // Every new edge lies more than the `Spatial` band above or below every point
+    // tested (the cutter's vertices and interior point) when their Y ranges lie so
+    // far apart; rounding of the differences is monotone, so the bounds decide for
+    // all points. A Y that is not a number decides nothing.
+    constexpr double margin = 2.0 * Epsilon;
+    const double low = entry.InnerTests ? std::min(entry.Low, entry.Inner.Y) : entry.Low;
+    const double high = entry.InnerTests ? std::max(entry.High, entry.Inner.Y) : entry.High;
+    const bool apart = addedLow - high > margin || low - addedHigh > margin;
+    if (!apart) {
         for (int i = at; i <= last; ++i) {
             for (SpatialEdgeTests& tests : entry.VertexTests) {
                 tests.Add(keyhole[i], keyhole[i + 1]);

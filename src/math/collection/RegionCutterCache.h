@@ -11,6 +11,7 @@
 
 #include "CutterCrossings.h"
 #include "PolygonXY.h"
+#include "SegmentFrame.h"
 
 #include <cstddef>
 #include <optional>
@@ -63,8 +64,11 @@ private:
         bool Found = false;
         BridgeEnds Ends;
         double BestSq = 0.0;
-        // The crossing search with the cutter, made when first needed.
+        // The crossing search with the cutter and its range in Y (NaN when a Y is
+        // not a number), made when first needed.
         std::optional<CutterCrossings> Crossings;
+        double Low = 0.0;
+        double High = 0.0;
         // The point just inside the cutter, which does not depend on the piece.
         bool InnerKnown = false;
         bool HasInner = false;
@@ -72,7 +76,8 @@ private:
     };
 
     void FindInner(Entry& entry, std::size_t k) const;
-    void ClassifyNewEdges(Entry& entry, std::size_t k, const Point2DArray& keyhole, int at, int holeCount);
+    void ClassifyNewEdges(Entry& entry, std::size_t k, const Point2DArray& keyhole, int at, int holeCount,
+                          const std::vector<SegmentFrame>& frames);
     void BridgeNewVertices(Entry& entry, std::size_t k, const Point2DArray& keyhole, int at,
                            int holeCount) const;
 
@@ -82,6 +87,9 @@ private:
     Point boxMin;
     Point boxMax;
     std::vector<CrossInfo> scratch;
+    // The Y range of the edges the last join added (NaN when a Y is not a number).
+    double addedLow = 0.0;
+    double addedHigh = 0.0;
 };
 
 } // namespace Ostrel::Math::detail
