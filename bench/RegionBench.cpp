@@ -368,8 +368,8 @@ void Shapes(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
 }
 
-void ShapesTo100(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMillisecond)->Arg(10)->Arg(100);
+void ShapesTo1000(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->Arg(10)->Arg(100)->Arg(1000);
 }
 
 BENCHMARK_TEMPLATE(BM_Opening_Ostrel, Layout::Windows, false)
@@ -423,7 +423,7 @@ BENCHMARK_TEMPLATE(BM_Combine_Clipper, Layout::Squares)->Name("RegionCombine_Squ
 BENCHMARK_TEMPLATE(BM_Combine_Geos, Layout::Squares)->Name("RegionCombine_Squares_Geos")->Apply(Shapes);
 BENCHMARK_TEMPLATE(BM_Combine_Ostrel, Layout::Circles)
     ->Name("RegionCombine_Circles_Ostrel")
-    ->Apply(ShapesTo100);
+    ->Apply(ShapesTo1000);
 BENCHMARK_TEMPLATE(BM_Combine_Clipper, Layout::Circles)->Name("RegionCombine_Circles_Clipper")->Apply(Shapes);
 BENCHMARK_TEMPLATE(BM_Combine_Geos, Layout::Circles)->Name("RegionCombine_Circles_Geos")->Apply(Shapes);
 
