@@ -124,66 +124,40 @@ EdgeGrid::EdgeGrid(std::span<const Point2DArray* const> rings) {
             }
         }
     }
-    BuildRows();
-    BuildColumns();
+    rowBands = BuildBands(rows, &Span::Row0, &Span::Row1,
+                          [](const Edge& edge) { return std::max(edge.A.X, edge.B.X); });
+    columnBands = BuildBands(columns, &Span::Column0, &Span::Column1,
+                             [](const Edge& edge) { return std::max(edge.A.Y, edge.B.Y); });
 }
 
-// Every edge in every row its box covers, each row sorted by right end, largest
-// first.
-void EdgeGrid::BuildRows() {
-    const auto rowCount = static_cast<std::size_t>(rows);
-    rowStarts.assign(rowCount + 1, 0);
-    rightEnds.reserve(edges.size());
+EdgeGrid::Bands EdgeGrid::BuildBands(int count, int Span::*first, int Span::*last,
+                                     double (*end)(const Edge&)) const {
+    Bands bands;
+    const auto bandCount = static_cast<std::size_t>(count);
+    bands.Starts.assign(bandCount + 1, 0);
+    bands.Ends.reserve(edges.size());
     for (std::size_t e = 0; e < edges.size(); ++e) {
-        rightEnds.push_back(std::max(edges[e].A.X, edges[e].B.X));
-        for (int r = spans[e].Row0; r <= spans[e].Row1; ++r) {
-            ++rowStarts[static_cast<std::size_t>(r) + 1];
+        bands.Ends.push_back(end(edges[e]));
+        for (int b = spans[e].*first; b <= spans[e].*last; ++b) {
+            ++bands.Starts[static_cast<std::size_t>(b) + 1];
         }
     }
-    for (std::size_t r = 0; r < rowCount; ++r) {
-        rowStarts[r + 1] += rowStarts[r];
+    for (std::size_t b = 0; b < bandCount; ++b) {
+        bands.Starts[b + 1] += bands.Starts[b];
     }
-    rowEntries.resize(rowStarts[rowCount]);
-    std::vector<std::size_t> fill(rowStarts.begin(), rowStarts.end() - 1);
+    bands.Entries.resize(bands.Starts[bandCount]);
+    std::vector<std::size_t> fill(bands.Starts.begin(), bands.Starts.end() - 1);
     for (std::size_t e = 0; e < edges.size(); ++e) {
-        for (int r = spans[e].Row0; r <= spans[e].Row1; ++r) {
-            rowEntries[fill[static_cast<std::size_t>(r)]++] = e;
+        for (int b = spans[e].*first; b <= spans[e].*last; ++b) {
+            bands.Entries[fill[static_cast<std::size_t>(b)]++] = e;
         }
     }
-    for (std::size_t r = 0; r < rowCount; ++r) {
-        std::sort(rowEntries.begin() + static_cast<std::ptrdiff_t>(rowStarts[r]),
-                  rowEntries.begin() + static_cast<std::ptrdiff_t>(rowStarts[r + 1]),
-                  [this](std::size_t a, std::size_t b) { return rightEnds[a] > rightEnds[b]; });
+    for (std::size_t b = 0; b < bandCount; ++b) {
+        std::sort(bands.Entries.begin() + static_cast<std::ptrdiff_t>(bands.Starts[b]),
+                  bands.Entries.begin() + static_cast<std::ptrdiff_t>(bands.Starts[b + 1]),
+                  [&bands](std::size_t x, std::size_t y) { return bands.Ends[x] > bands.Ends[y]; });
     }
-}
-
-// Every edge in every column its box covers, each column sorted by top end,
-// highest first.
-void EdgeGrid::BuildColumns() {
-    const auto columnCount = static_cast<std::size_t>(columns);
-    columnStarts.assign(columnCount + 1, 0);
-    topEnds.reserve(edges.size());
-    for (std::size_t e = 0; e < edges.size(); ++e) {
-        topEnds.push_back(std::max(edges[e].A.Y, edges[e].B.Y));
-        for (int c = spans[e].Column0; c <= spans[e].Column1; ++c) {
-            ++columnStarts[static_cast<std::size_t>(c) + 1];
-        }
-    }
-    for (std::size_t c = 0; c < columnCount; ++c) {
-        columnStarts[c + 1] += columnStarts[c];
-    }
-    columnEntries.resize(columnStarts[columnCount]);
-    std::vector<std::size_t> fill(columnStarts.begin(), columnStarts.end() - 1);
-    for (std::size_t e = 0; e < edges.size(); ++e) {
-        for (int c = spans[e].Column0; c <= spans[e].Column1; ++c) {
-            columnEntries[fill[static_cast<std::size_t>(c)]++] = e;
-        }
-    }
-    for (std::size_t c = 0; c < columnCount; ++c) {
-        std::sort(columnEntries.begin() + static_cast<std::ptrdiff_t>(columnStarts[c]),
-                  columnEntries.begin() + static_cast<std::ptrdiff_t>(columnStarts[c + 1]),
-                  [this](std::size_t a, std::size_t b) { return topEnds[a] > topEnds[b]; });
-    }
+    return bands;
 }
 
 } // namespace Ostrel::Math::detail

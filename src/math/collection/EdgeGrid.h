@@ -67,26 +67,10 @@ public:
     template <typename Visit>
     void ForEdgesRightOf(double xFrom, double yLo, double yHi, Visit visit) const {
         if (!indexed || !(yLo <= yHi) || std::isnan(xFrom)) {
-            for (const Edge& edge : edges) {
-                visit(edge);
-            }
+            VisitAll(visit);
             return;
         }
-        const int r0 = Row(yLo);
-        const int r1 = Row(yHi);
-        for (int r = r0; r <= r1; ++r) {
-            const auto row = static_cast<std::size_t>(r);
-            // A row's edges run from the farthest right end to the nearest.
-            for (std::size_t k = rowStarts[row]; k < rowStarts[row + 1]; ++k) {
-                const std::size_t e = rowEntries[k];
-                if (!(rightEnds[e] >= xFrom)) {
-                    break;
-                }
-                if (r == std::max(r0, spans[e].Row0)) {
-                    visit(edges[e]);
-                }
-            }
-        }
+        ForEdgesReaching(rowBands, Row(yLo), Row(yHi), xFrom, &Span::Row0, visit);
     }
 
     /// Calls `visit(edge)` once for every edge whose box meets the band [xLo, xHi] in X and
@@ -95,26 +79,10 @@ public:
     template <typename Visit>
     void ForEdgesAbove(double yFrom, double xLo, double xHi, Visit visit) const {
         if (!indexed || !(xLo <= xHi) || std::isnan(yFrom)) {
-            for (const Edge& edge : edges) {
-                visit(edge);
-            }
+            VisitAll(visit);
             return;
         }
-        const int c0 = Column(xLo);
-        const int c1 = Column(xHi);
-        for (int c = c0; c <= c1; ++c) {
-            const auto column = static_cast<std::size_t>(c);
-            // A column's edges run from the highest top end to the lowest.
-            for (std::size_t k = columnStarts[column]; k < columnStarts[column + 1]; ++k) {
-                const std::size_t e = columnEntries[k];
-                if (!(topEnds[e] >= yFrom)) {
-                    break;
-                }
-                if (c == std::max(c0, spans[e].Column0)) {
-                    visit(edges[e]);
-                }
-            }
-        }
+        ForEdgesReaching(columnBands, Column(xLo), Column(xHi), yFrom, &Span::Column0, visit);
     }
 
     /// Whether a scan up from `p` is likely to meet fewer edges than a scan to its right:
@@ -125,7 +93,8 @@ public:
         }
         const auto r = static_cast<std::size_t>(Row(p.Y));
         const auto c = static_cast<std::size_t>(Column(p.X));
-        return columnStarts[c + 1] - columnStarts[c] < rowStarts[r + 1] - rowStarts[r];
+        return columnBands.Starts[c + 1] - columnBands.Starts[c] <
+               rowBands.Starts[r + 1] - rowBands.Starts[r];
     }
 
 private:
@@ -137,8 +106,44 @@ private:
         int Row1;
     };
 
-    void BuildRows();
-    void BuildColumns();
+    /// The edges of every row (or column) their boxes cover, each band's sorted by the far
+    /// end of their boxes across it (the right end for rows, the top for columns), farthest
+    /// first.
+    struct Bands {
+        std::vector<double> Ends;        ///< Per edge, the far end of its box.
+        std::vector<std::size_t> Starts; ///< Per band, where its edges begin in `Entries`.
+        std::vector<std::size_t> Entries;
+    };
+
+    /// The bands of `count` rows (`first`, `last` the span's rows) or columns, far ends by `end`.
+    [[nodiscard]] Bands BuildBands(int count, int Span::*first, int Span::*last,
+                                   double (*end)(const Edge&)) const;
+
+    template <typename Visit>
+    void VisitAll(Visit visit) const {
+        for (const Edge& edge : edges) {
+            visit(edge);
+        }
+    }
+
+    /// Visits the edges of bands b0 to b1 whose far end reaches `from`, each once (in the
+    /// first of those bands its span, from `first`, covers).
+    template <typename Visit>
+    void ForEdgesReaching(const Bands& bands, int b0, int b1, double from, int Span::*first,
+                          Visit visit) const {
+        for (int b = b0; b <= b1; ++b) {
+            const auto band = static_cast<std::size_t>(b);
+            for (std::size_t k = bands.Starts[band]; k < bands.Starts[band + 1]; ++k) {
+                const std::size_t e = bands.Entries[k];
+                if (!(bands.Ends[e] >= from)) {
+                    break;
+                }
+                if (b == std::max(b0, spans[e].*first)) {
+                    visit(edges[e]);
+                }
+            }
+        }
+    }
     // The cell of a coordinate on an axis: how many of the ascending bounds lie at
     // or below it. Monotone, so an edge whose box reaches a coordinate covers its cell.
     [[nodiscard]] int Column(double x) const {
@@ -154,12 +159,8 @@ private:
     std::vector<std::size_t> wide;   ///< Edges covering too many cells, visited by every query.
     std::vector<std::size_t> starts; ///< Per cell, where its edges begin in `entries`.
     std::vector<std::size_t> entries;
-    std::vector<double> rightEnds;      ///< Per edge, the larger X of its ends.
-    std::vector<std::size_t> rowStarts; ///< Per row, where its edges begin in `rowEntries`.
-    std::vector<std::size_t> rowEntries;
-    std::vector<double> topEnds;           ///< Per edge, the larger Y of its ends.
-    std::vector<std::size_t> columnStarts; ///< Per column, where its edges begin in `columnEntries`.
-    std::vector<std::size_t> columnEntries;
+    Bands rowBands;
+    Bands columnBands;
     bool indexed = true;              ///< Whether the cells sort the edges (else one cell holds them all).
     std::vector<double> columnBounds; ///< Where the columns after the first begin.
     std::vector<double> rowBounds;    ///< Where the rows after the first begin.

@@ -39,19 +39,10 @@ double SignedAreaSum(std::span<const Point2DArray> rings) {
 // to `to` (a bridge or a spike walked there and back, whole or in part): beside
 // such an edge the two cancel, so its sides say nothing.
 bool HasOpposedOverlap(const EdgeGrid& grid, Point2D from, Point2D to) {
-    const Point2D d = to - from;
-    const double l = d.Length();
-    const Point2D u = d / l;
-    // Both ends of such an edge lie within the tolerance of the line and part of
-    // it beside the stretch from `from` to `to`, so its box meets the stretch's
-    // box widened by the tolerance; the wider margin covers the rounding.
-    const double pad = 4.0 * Calc::Epsilon + Slack(from, to);
-    const Point2D lo(std::min(from.X, to.X) - pad, std::min(from.Y, to.Y) - pad);
-    const Point2D hi(std::max(from.X, to.X) + pad, std::max(from.Y, to.Y) + pad);
+    const OpposedStretch stretch(from, to);
     bool found = false;
-    grid.ForEdgesNear(lo, hi, [&](const EdgeGrid::Edge& edge) {
-        found = found || RunsBackAlong(edge.A, edge.B, from, u, l);
-    });
+    grid.ForEdgesNear(stretch.Lo, stretch.Hi,
+                      [&](const EdgeGrid::Edge& edge) { found = found || stretch.RunsBack(edge.A, edge.B); });
     return found;
 }
 
@@ -200,13 +191,12 @@ bool AgreesBesideEdges(const std::vector<const Point2DArray*>& rings, const Edge
                            [p](const EdgeGrid* grid) { return NearAnyEdge(*grid, p, clearance); });
     };
     return AllSampledEdges(rings, SideSamples, [&](Point2D a, Point2D b) {
-        const Point2D d = b - a;
-        const double l = d.Length();
-        if (!(l > 8.0 * clearance)) {
+        Point2D first;
+        Point2D second;
+        if (!BesidePoints(a, b, clearance, first, second)) {
             return true;
         }
-        const Point2D beside = Point2D(-d.Y, d.X) * (std::min(0.25 * l, 0.01) / l);
-        for (const Point2D p : {a + d * 0.5 + beside, a + d * 0.5 - beside}) {
+        for (const Point2D p : {first, second}) {
             if (!nearAnyEdge(p) && WindingSum(results, p) != (expected(p) ? 1 : 0)) {
                 return false;
             }
@@ -324,14 +314,12 @@ bool HasSoundSides(std::span<const Point2DArray> rings) {
 
 bool SidesSound(std::span<const Point2DArray> rings, const EdgeGrid& grid) {
     return AllSampledEdges(rings, SideSamples, [&grid](Point2D a, Point2D b) {
-        const Point2D d = b - a;
-        const double l = d.Length();
-        if (!(l > 1e-9) || HasOpposedOverlap(grid, a, b)) {
+        Point2D left;
+        Point2D right;
+        if (!SidePoints(a, b, left, right) || HasOpposedOverlap(grid, a, b)) {
             return true;
         }
-        const Point2D middle = a + d * 0.5;
-        const Point2D left = Point2D(-d.Y, d.X) * (std::min(0.1 * l, 1e-4) / l);
-        return WindingSum(grid, middle + left) == 1 && WindingSum(grid, middle - left) == 0;
+        return WindingSum(grid, left) == 1 && WindingSum(grid, right) == 0;
     });
 }
 
@@ -378,16 +366,7 @@ bool IsSoundUnion(const Point2DArray& a, const Point2DArray& b, const Point2DArr
                   std::span<const Point2DArray> holes) {
     std::vector<Point2DArray> rings{outline};
     rings.insert(rings.end(), holes.begin(), holes.end());
-    const double areaA = SignedArea(a);
-    const double areaB = SignedArea(b);
-    const double tolerance = AreaTolerance(a, b);
-    const double area = SignedAreaSum(rings);
-    if (!(area >= std::max(areaA, areaB) - tolerance && area <= areaA + areaB + tolerance)) {
-        return false;
-    }
-    if (!(SignedArea(outline) > 0.0) || std::any_of(holes.begin(), holes.end(), [](const Point2DArray& h) {
-            return !(SignedArea(h) < 0.0);
-        })) {
+    if (!UnionAreasFit(a, b, rings)) {
         return false;
     }
     const EdgeGrid ringGrid = GridOf(rings);

@@ -306,32 +306,24 @@ bool IsSoundLocalChange(const Point2DArray& piece, const Point2DArray& region,
     // and the kept ones in the box of the change, outside which the winding
     // numbers are the piece's.
     const auto soundSides = [&](Point2D a, Point2D b) {
-        const Point2D d = b - a;
-        const double l = d.Length();
-        if (!(l > 1e-9)) {
+        Point2D left;
+        Point2D right;
+        if (!SidePoints(a, b, left, right)) {
             return true;
         }
-        const Point2D u = d / l;
-        const double pad = 4.0 * Calc::Epsilon + Slack(a, b);
-        const Point2D lo(std::min(a.X, b.X) - pad, std::min(a.Y, b.Y) - pad);
-        const Point2D hi(std::max(a.X, b.X) + pad, std::max(a.Y, b.Y) + pad);
+        const OpposedStretch stretch(a, b);
         bool opposed = false;
         const auto test = [&](Point2D p, Point2D q) {
-            opposed = opposed || (!BoxesApart(p, q, lo, hi) && RunsBackAlong(p, q, a, u, l));
+            opposed = opposed || (!BoxesApart(p, q, stretch.Lo, stretch.Hi) && stretch.RunsBack(p, q));
         };
-        if (inQuery(lo) && inQuery(hi)) {
+        if (inQuery(stretch.Lo) && inQuery(stretch.Hi)) {
             for (const Edge& e : resultNear) {
                 test(e.A, e.B);
             }
         } else {
             forEachResultEdge(test);
         }
-        if (opposed) {
-            return true;
-        }
-        const Point2D middle = a + d * 0.5;
-        const Point2D left = Point2D(-d.Y, d.X) * (std::min(0.1 * l, 1e-4) / l);
-        return winding(middle + left) == 1 && winding(middle - left) == 0;
+        return opposed || (winding(left) == 1 && winding(right) == 0);
     };
     std::vector<Edge> keptInChange;
     forEachKept([&](const Edge& e) {
@@ -379,13 +371,12 @@ bool IsSoundLocalChange(const Point2DArray& piece, const Point2DArray& region,
     // near it, as `AgreesBesideEdges` tests it.
     constexpr double clearance = 2.0 * Calc::Epsilon;
     const auto agrees = [&](Point2D a, Point2D b) {
-        const Point2D d = b - a;
-        const double l = d.Length();
-        if (!(l > 8.0 * clearance)) {
+        Point2D first;
+        Point2D second;
+        if (!BesidePoints(a, b, clearance, first, second)) {
             return true;
         }
-        const Point2D beside = Point2D(-d.Y, d.X) * (std::min(0.25 * l, 0.01) / l);
-        for (const Point2D q : {a + d * 0.5 + beside, a + d * 0.5 - beside}) {
+        for (const Point2D q : {first, second}) {
             bool near = false;
             const auto test = [&](Point2D p, Point2D r) { near = near || NearSegment(p, r, q, clearance); };
             // Edges outside the box lie farther than the clearance from a point this
@@ -422,15 +413,20 @@ bool IsSoundLocalChange(const Point2DArray& piece, const Point2DArray& region,
            AllSampled(keptNearRegion, SideSamples, agrees);
 }
 
+// The area test of `IsSoundCut` in opening mode for a single result.
+bool OpeningAreaFits(const Point2DArray& piece, const Point2DArray& cutter, const Point2DArray& result) {
+    const double pieceArea = SignedArea(piece);
+    const double tolerance = AreaTolerance(piece, cutter);
+    const double area = SignedArea(result);
+    return area >= pieceArea - std::abs(SignedArea(cutter)) - tolerance && area <= pieceArea + tolerance &&
+           area > 0.0;
+}
+
 } // namespace
 
 bool IsSoundJoin(const Point2DArray& piece, const Point2DArray& cutter, const Point2DArray& keyhole,
                  BridgeEnds bridge) {
-    const double pieceArea = SignedArea(piece);
-    const double tolerance = AreaTolerance(piece, cutter);
-    const double area = SignedArea(keyhole);
-    if (!(area >= pieceArea - std::abs(SignedArea(cutter)) - tolerance && area <= pieceArea + tolerance) ||
-        !(area > 0.0)) {
+    if (!OpeningAreaFits(piece, cutter, keyhole)) {
         return false;
     }
     // The keyhole's edges are the piece's, the hole's and the bridge there and
@@ -449,11 +445,7 @@ bool IsSoundJoin(const Point2DArray& piece, const Point2DArray& cutter, const Po
 }
 
 bool IsSoundLocalCut(const Point2DArray& piece, const Point2DArray& cutter, const Point2DArray& result) {
-    const double pieceArea = SignedArea(piece);
-    const double tolerance = AreaTolerance(piece, cutter);
-    const double area = SignedArea(result);
-    if (!(area >= pieceArea - std::abs(SignedArea(cutter)) - tolerance && area <= pieceArea + tolerance) ||
-        !(area > 0.0)) {
+    if (!OpeningAreaFits(piece, cutter, result)) {
         return false;
     }
     const std::span<const Point2DArray> results(&result, 1);
@@ -465,17 +457,7 @@ bool IsSoundLocalUnion(const Point2DArray& a, const Point2DArray& b, const Point
                        std::span<const Point2DArray> holes) {
     std::vector<Point2DArray> rings{outline};
     rings.insert(rings.end(), holes.begin(), holes.end());
-    const double areaA = SignedArea(a);
-    const double areaB = SignedArea(b);
-    const double tolerance = AreaTolerance(a, b);
-    double area = 0.0;
-    for (const Point2DArray& r : rings) {
-        area += SignedArea(r);
-    }
-    if (!(area >= std::max(areaA, areaB) - tolerance && area <= areaA + areaB + tolerance) ||
-        !(SignedArea(outline) > 0.0) || std::any_of(holes.begin(), holes.end(), [](const Point2DArray& h) {
-            return !(SignedArea(h) < 0.0);
-        })) {
+    if (!UnionAreasFit(a, b, rings)) {
         return false;
     }
     return IsSoundLocalChange(a, b, rings, ChangeOf(a, rings), false,
