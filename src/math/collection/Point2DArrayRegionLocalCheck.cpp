@@ -368,7 +368,8 @@ bool IsSoundLocalChange(const Point2DArray& piece, const Point2DArray& region,
     }
 
     // The region beside the changed edges, the polygon's edges and the kept edges
-    // near it, as `AgreesBesideEdges` tests it.
+    // near it, as `AgreesBesideEdges` tests it (a joined hole's edges are among the
+    // added ones).
     constexpr double clearance = 2.0 * Calc::Epsilon;
     const auto agrees = [&](Point2D a, Point2D b) {
         Point2D first;
@@ -409,7 +410,7 @@ bool IsSoundLocalChange(const Point2DArray& piece, const Point2DArray& region,
         }
     });
     return AllSampled(added, SideSamples, agrees) && AllSampled(removed, SideSamples, agrees) &&
-           AllSampled(EdgesOf(region), SideSamples, agrees) &&
+           (change.KeptIsPiece || AllSampled(EdgesOf(region), SideSamples, agrees)) &&
            AllSampled(keptNearRegion, SideSamples, agrees);
 }
 
