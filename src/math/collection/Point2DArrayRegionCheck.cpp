@@ -316,7 +316,16 @@ bool SidesSound(std::span<const Point2DArray> rings, const EdgeGrid& grid) {
     return AllSampledEdges(rings, SideSamples, [&grid](Point2D a, Point2D b) {
         Point2D left;
         Point2D right;
-        if (!SidePoints(a, b, left, right) || HasOpposedOverlap(grid, a, b)) {
+        const auto vertexNear = [&grid](Point2D p, double radius) {
+            bool near = false;
+            grid.ForEdgesNear(Point2D(p.X - radius, p.Y - radius), Point2D(p.X + radius, p.Y + radius),
+                              [&](const EdgeGrid::Edge& edge) {
+                                  near = near || (edge.A - p).LengthSq() < radius * radius ||
+                                         (edge.B - p).LengthSq() < radius * radius;
+                              });
+            return near;
+        };
+        if (!SidePoints(a, b, vertexNear, left, right) || HasOpposedOverlap(grid, a, b)) {
             return true;
         }
         return WindingSum(grid, left) == 1 && WindingSum(grid, right) == 0;

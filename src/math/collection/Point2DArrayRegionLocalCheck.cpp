@@ -308,7 +308,21 @@ bool IsSoundLocalChange(const Point2DArray& piece, const Point2DArray& region,
     const auto soundSides = [&](Point2D a, Point2D b) {
         Point2D left;
         Point2D right;
-        if (!SidePoints(a, b, left, right)) {
+        const auto vertexNear = [&](Point2D p, double radius) {
+            bool near = false;
+            const auto test = [&](Point2D u, Point2D v) {
+                near = near || (u - p).LengthSq() < radius * radius || (v - p).LengthSq() < radius * radius;
+            };
+            if (inQuery(p - Point2D(radius, radius)) && inQuery(p + Point2D(radius, radius))) {
+                for (const Edge& e : resultNear) {
+                    test(e.A, e.B);
+                }
+            } else {
+                forEachResultEdge(test);
+            }
+            return near;
+        };
+        if (!SidePoints(a, b, vertexNear, left, right)) {
             return true;
         }
         const OpposedStretch stretch(a, b);

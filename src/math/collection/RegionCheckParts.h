@@ -142,19 +142,32 @@ inline bool NearSegment(Point2D a, Point2D b, Point2D p, double clearance) {
     return (a + d * t - p).LengthSq() < clearance * clearance;
 }
 
-/// The points just left and right of the middle of the edge a → b where the sides of
-/// a ring are tested, 1e-4 off (a tenth of a shorter edge); false for an edge too
-/// short to have sides.
-inline bool SidePoints(Point2D a, Point2D b, Point2D& left, Point2D& right) {
+/// The points just left and right of the edge a → b where the sides of a ring are
+/// tested, 1e-4 off (a tenth of a shorter edge); false for an edge too short to have
+/// sides. They lie beside the middle of the edge, or beside a quarter of the way from
+/// either end when `vertexNear(point, radius)` says a vertex lies within twice the
+/// offset of the middle: there (a ring pinched at a vertex on the edge) the region is
+/// a wedge narrower than the offset, and its sides say nothing.
+template <typename VertexNear>
+bool SidePoints(Point2D a, Point2D b, VertexNear vertexNear, Point2D& left, Point2D& right) {
     const Point2D d = b - a;
     const double l = d.Length();
     if (!(l > 1e-9)) {
         return false;
     }
-    const Point2D middle = a + d * 0.5;
-    const Point2D offset = Point2D(-d.Y, d.X) * (std::min(0.1 * l, 1e-4) / l);
-    left = middle + offset;
-    right = middle - offset;
+    const double offset = std::min(0.1 * l, 1e-4);
+    Point2D at = a + d * 0.5;
+    if (vertexNear(at, 2.0 * offset)) {
+        for (const double t : {0.25, 0.75}) {
+            if (!vertexNear(a + d * t, 2.0 * offset)) {
+                at = a + d * t;
+                break;
+            }
+        }
+    }
+    const Point2D side = Point2D(-d.Y, d.X) * (offset / l);
+    left = at + side;
+    right = at - side;
     return true;
 }
 
