@@ -143,6 +143,13 @@ inline std::vector<UnionFixture> UnionFixtures() {
          {Rect(0, 0, 4, 4), Reversed(Rect(0, 0, 4, 4)), Rect(0, 0, 4, 4)},
          1,
          0},
+        // What the square leaves of the hole is pinched at (2, 1), the middle of the
+        // edge that closes it along the square's side.
+        {"hole pinched at the middle of an edge",
+         {Point2DArray{{0, 0}, {4, 0}, {2, 1}}, Point2DArray{{0, 0}, {15, 15}, {7, 13}}, Rect(1, 1, 15, 15),
+          Point2DArray{{10, 10}, {11, 11}, {12, 11}, {8, 2}, {1, 0}, {3, 1}}},
+         1,
+         1},
     };
 }
 
