@@ -81,7 +81,7 @@ bool OpeningInclude_GetDistance(const Point2DArray& outline, const Point2DArray&
     return false;
 }
 
-double NearestVertexDistance(const Point2DArray& outline, const Point2DArray& hole) {
+double NearestVertexDistanceSq(const Point2DArray& outline, const Point2DArray& hole) {
     double best = std::numeric_limits<double>::infinity();
     const std::vector<Point2D> to(hole.begin(), hole.end());
     for (const Point2D from : outline) {
@@ -89,7 +89,11 @@ double NearestVertexDistance(const Point2DArray& outline, const Point2DArray& ho
             best = std::min(best, DistanceSq(from, b));
         }
     }
-    return std::sqrt(best);
+    return best;
+}
+
+double NearestVertexDistance(const Point2DArray& outline, const Point2DArray& hole) {
+    return std::sqrt(NearestVertexDistanceSq(outline, hole));
 }
 
 Placement PlacementOf(const Point2DArray& piece, const Point2DArray& cutter) {

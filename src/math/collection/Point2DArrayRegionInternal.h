@@ -80,6 +80,8 @@ void SkipDuplicates(const std::vector<Point2DArray>& cutters, std::vector<int>& 
 /// The distance of the nearest outline vertex to the nearest hole vertex: no bridge from
 /// `OpeningInclude_GetDistance` is shorter.
 [[nodiscard]] double NearestVertexDistance(const Point2DArray& outline, const Point2DArray& hole);
+/// The square of `NearestVertexDistance`, before the root is taken.
+[[nodiscard]] double NearestVertexDistanceSq(const Point2DArray& outline, const Point2DArray& hole);
 
 /// The ends of a bridge: an outline vertex and a hole vertex.
 struct BridgeEnds {

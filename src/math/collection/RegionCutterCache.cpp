@@ -151,10 +151,8 @@ Placement RegionCutterCache::PlacementOf(const Point2DArray& piece, std::size_t 
 double RegionCutterCache::NearestVertexDistance(const Point2DArray& piece, std::size_t k) {
     Entry& entry = entries[k];
     if (!entry.Near) {
-        const double d = detail::NearestVertexDistance(piece, cutters[k]);
-        entry.NearSq = d * d;
+        entry.NearSq = NearestVertexDistanceSq(piece, cutters[k]);
         entry.Near = true;
-        return d;
     }
     return std::sqrt(entry.NearSq);
 }
