@@ -23,7 +23,7 @@ using Math::Point2DArrayArray;
 
 // Triangle corners are 16-bit indices, so larger polygons cannot be triangulated.
 constexpr int TriangulationLimit = 32767;
-// The region operations take time growing faster than the square of the points and of the
+// The region operations take time growing about as the square of the points and of the
 // polygons, so both are capped: a few seconds at most.
 constexpr int RegionPointLimit = 5000;
 constexpr int RegionPolygonLimit = 64;

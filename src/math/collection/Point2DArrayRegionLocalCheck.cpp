@@ -286,8 +286,9 @@ bool IsSoundLocalChange(const Point2DArray& piece, const Point2DArray& region,
         }
         return tests.Result(pieceMin, pieceMax);
     };
-    const auto winding = [&](Point2D q) {
-        int w = pieceWinding(q);
+    // What the change adds to the piece's winding number about `q`.
+    const auto changeWinding = [&](Point2D q) {
+        int w = 0;
         for (const Edge& e : added) {
             w += WindingStep(e.A, e.B, q);
         }
@@ -296,6 +297,7 @@ bool IsSoundLocalChange(const Point2DArray& piece, const Point2DArray& region,
         }
         return w;
     };
+    const auto winding = [&](Point2D q) { return pieceWinding(q) + changeWinding(q); };
     const auto forEachResultEdge = [&](auto visit) {
         for (const Point2DArray& ring : results) {
             ForEachEdge(ring, visit);
@@ -410,7 +412,8 @@ bool IsSoundLocalChange(const Point2DArray& piece, const Point2DArray& region,
                 continue;
             }
             const int inPiece = pieceWinding(q);
-            if (winding(q) != (expected(inPiece != 0, WindingNumber(region, q) != 0) ? 1 : 0)) {
+            if (inPiece + changeWinding(q) !=
+                (expected(inPiece != 0, WindingNumber(region, q) != 0) ? 1 : 0)) {
                 return false;
             }
         }

@@ -74,6 +74,10 @@ public:
         maxPieces = 4 * vertices + 16;
     }
 
+    // The cache refers to the run's own cutters, so a run is never copied.
+    CutRun(const CutRun&) = delete;
+    CutRun& operator=(const CutRun&) = delete;
+
     // Processes every piece, pieces split off meanwhile in their turn.
     void Run(std::vector<Piece>& pieces) {
         for (std::size_t p = 0; p < pieces.size(); ++p) {
