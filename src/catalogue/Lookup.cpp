@@ -1,5 +1,7 @@
 #include "ostrel/catalogue/Lookup.h"
 
+#include "catalogue/CatalogueTable.h"
+
 #include <algorithm>
 #include <optional>
 #include <span>
@@ -27,11 +29,11 @@ bool NameBefore(const Entry& entry, std::u16string_view name) {
 } // namespace
 
 std::span<const Entry> Entries() noexcept {
-    return detail::GeneratedEntries();
+    return detail::CatalogueTable;
 }
 
-std::optional<std::u16string_view> Lookup(std::u16string_view qualifiedName) noexcept {
-    const std::span<const Entry> entries = Entries();
+std::optional<std::u16string_view> Lookup(std::span<const Entry> entries,
+                                          std::u16string_view qualifiedName) noexcept {
     const std::u16string_view name = BelowRoot(qualifiedName);
     const auto at = std::lower_bound(entries.begin(), entries.end(), name, NameBefore);
     if (at == entries.end() || at->Name != name) {
@@ -40,13 +42,20 @@ std::optional<std::u16string_view> Lookup(std::u16string_view qualifiedName) noe
     return at->Text;
 }
 
-std::span<const Entry> List(std::u16string_view prefix) noexcept {
-    const std::span<const Entry> entries = Entries();
+std::optional<std::u16string_view> Lookup(std::u16string_view qualifiedName) noexcept {
+    return Lookup(Entries(), qualifiedName);
+}
+
+std::span<const Entry> List(std::span<const Entry> entries, std::u16string_view prefix) noexcept {
     const std::u16string_view start = BelowRoot(prefix);
     const auto first = std::lower_bound(entries.begin(), entries.end(), start, NameBefore);
     const auto last = std::find_if(first, entries.end(),
                                    [start](const Entry& entry) { return !entry.Name.starts_with(start); });
     return {first, last};
+}
+
+std::span<const Entry> List(std::u16string_view prefix) noexcept {
+    return List(Entries(), prefix);
 }
 
 } // namespace Ostrel::Catalogue

@@ -1,10 +1,13 @@
 #include "CatalogueData.h"
 #include "CatalogueWriter.h"
 
+#include "ostrel/catalogue/Lookup.h"
 #include "ostrel/catalogue/SampleCatalogue.h"
+#include "ostrel/catalogue/SampleTable.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +30,13 @@ TEST(CatalogueGenerator, GeneratedHeaderKeepsEveryText) {
     EXPECT_EQ(Sample::Inner::Control, u"a\001b?\177");
     EXPECT_EQ(Sample::Empty, u"");
     EXPECT_EQ(Sample::Japanese, u"全角ｶﾅ");
+    // Its table serves the look-up like the library's own.
+    namespace Catalogue = Ostrel::Catalogue;
+    EXPECT_EQ(Ostrel::Sample::CatalogueTable.size(), 4U);
+    EXPECT_EQ(Catalogue::Lookup(Ostrel::Sample::CatalogueTable, u"StringKey::Sample::Inner::Control"),
+              std::optional(Sample::Inner::Control));
+    EXPECT_EQ(Catalogue::List(Ostrel::Sample::CatalogueTable, u"StringKey::Sample::").size(), 4U);
+    EXPECT_FALSE(Catalogue::Lookup(u"StringKey::Sample::Empty")); // not part of the library's table
 }
 
 TEST(CatalogueGenerator, ReadsLinesWithTheirNumbers) {
@@ -157,9 +167,10 @@ TEST(CatalogueGenerator, GroupsClassesInFileOrderAndSortsTheTable) {
                           "namespace Ostrel::StringKey::A {\n"),
               std::string::npos)
         << header;
-    const std::string table = WriteTable(files);
+    const std::string table = WriteTable(files, "Host::Texts");
     EXPECT_NE(table.find("#include \"ostrel/catalogue/Keys.h\"\n"), std::string::npos);
-    EXPECT_NE(table.find("std::array<Entry, 3>"), std::string::npos);
+    EXPECT_NE(table.find("namespace Host::Texts {"), std::string::npos);
+    EXPECT_NE(table.find("::std::array<::Ostrel::Catalogue::Entry, 3> CatalogueTable{{"), std::string::npos);
     EXPECT_NE(table.find("    {u\"StringKey::A::Key01\", ::Ostrel::StringKey::A::Key01},\n"
                          "    {u\"StringKey::B::Key01\", ::Ostrel::StringKey::B::Key01},\n"
                          "    {u\"StringKey::B::Key02\", ::Ostrel::StringKey::B::Key02},\n"),

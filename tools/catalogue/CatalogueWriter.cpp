@@ -82,10 +82,10 @@ std::string WriteHeader(const CatalogueFile& file) {
     return out;
 }
 
-std::string WriteTable(const std::vector<CatalogueFile>& files) {
+std::string WriteTable(const std::vector<CatalogueFile>& files, std::string_view tableNamespace) {
     std::vector<const Constant*> entries;
     std::string out = Banner("the catalogue data files");
-    out += "#include \"ostrel/catalogue/Lookup.h\"\n";
+    out += "#pragma once\n\n#include \"ostrel/catalogue/Lookup.h\"\n";
     for (const CatalogueFile& file : files) {
         out += "#include \"ostrel/catalogue/" + file.Header + "\"\n";
         for (const Constant& constant : file.Constants) {
@@ -94,15 +94,16 @@ std::string WriteTable(const std::vector<CatalogueFile>& files) {
     }
     std::sort(entries.begin(), entries.end(),
               [](const Constant* a, const Constant* b) { return a->LookupName() < b->LookupName(); });
-    out += "\n#include <array>\n#include <span>\n\nnamespace Ostrel::Catalogue::detail {\n\nnamespace {\n\n";
-    out += "constexpr std::array<Entry, " + std::to_string(entries.size()) + "> Table{{\n";
+    out += "\n#include <array>\n\nnamespace " + std::string(tableNamespace) + " {\n\n";
+    out += "/// Every constant of the files above, sorted by name, for `Ostrel::Catalogue::Lookup` and "
+           "`List`.\n";
+    out += "inline constexpr ::std::array<::Ostrel::Catalogue::Entry, " + std::to_string(entries.size()) +
+           "> CatalogueTable{{\n";
     for (const Constant* constant : entries) {
         out += "    {u\"" + constant->LookupName() + "\", ::" + constant->ClassPath + "::" + constant->Name +
                "},\n";
     }
-    out +=
-        "}};\n\n} // namespace\n\nstd::span<const Entry> GeneratedEntries() noexcept { return Table; }\n\n";
-    out += "} // namespace Ostrel::Catalogue::detail\n";
+    out += "}};\n\n} // namespace " + std::string(tableNamespace) + "\n";
     return out;
 }
 

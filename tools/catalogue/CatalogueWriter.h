@@ -17,7 +17,9 @@ namespace Ostrel::CatalogueTool {
 /// constants, in file order.
 [[nodiscard]] std::string WriteHeader(const CatalogueFile& file);
 
-/// The look-up table over all files: entries sorted by look-up name, each referring to its constant.
-[[nodiscard]] std::string WriteTable(const std::vector<CatalogueFile>& files);
+/// The header of the look-up table over all files: `tableNamespace::CatalogueTable`, its entries sorted
+/// by look-up name, each referring to its constant.
+[[nodiscard]] std::string WriteTable(const std::vector<CatalogueFile>& files,
+                                     std::string_view tableNamespace);
 
 } // namespace Ostrel::CatalogueTool

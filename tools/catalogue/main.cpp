@@ -1,18 +1,22 @@
 // ostrel_catalogue: turns text catalogue data files into C++ headers of named
-// constants and the library's look-up table.
+// constants and a look-up table.
 //
-//   ostrel_catalogue --header-dir DIR --table FILE.cpp DATA.tsv...
+//   ostrel_catalogue --header-dir DIR --table FILE.h --table-namespace NS
+//                    [--reference DATA.tsv]... DATA.tsv...
 //
-// Writes DIR/<stem>.h for each data file and FILE.cpp with the table over all
-// of them. Refusals are printed as "file:line: error: message"; then nothing is
-// written and the exit code is 1. Unchanged outputs are left untouched.
+// Writes DIR/<stem>.h for each data file and FILE.h with NS::CatalogueTable over
+// all of them. Reference files (the library's own, when a host generates its
+// catalogues apart) are checked with the others, for duplicate names and header
+// names, but nothing is written for them. Refusals are printed as
+// "file:line: error: message"; then nothing is written and the exit code is 1.
+// Unchanged outputs are left untouched, so dependent sources are not rebuilt.
 #include "CatalogueData.h"
 #include "CatalogueWriter.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -22,6 +26,14 @@
 namespace {
 
 using namespace Ostrel::CatalogueTool;
+
+struct Arguments {
+    std::string HeaderDir;
+    std::string Table;
+    std::string TableNamespace;
+    std::vector<std::string> References;
+    std::vector<std::string> Inputs;
+};
 
 std::optional<std::string> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -44,59 +56,98 @@ bool WriteIfChanged(const std::filesystem::path& path, const std::string& text) 
     return static_cast<bool>(out);
 }
 
-int Usage() {
-    std::cerr << "usage: ostrel_catalogue --header-dir DIR --table FILE.cpp DATA.tsv...\n";
-    return 2;
+bool IsQualifiedName(std::string_view name) {
+    for (std::size_t start = 0;;) {
+        const std::size_t end = name.find("::", start);
+        if (!IsIdentifier(name.substr(start, end - start))) {
+            return false;
+        }
+        if (end == std::string_view::npos) {
+            return true;
+        }
+        start = end + 2;
+    }
+}
+
+std::optional<Arguments> Parse(int argc, char** argv) {
+    Arguments arguments;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (!arg.starts_with("--")) {
+            arguments.Inputs.emplace_back(arg);
+            continue;
+        }
+        if (i + 1 == argc) {
+            return std::nullopt;
+        }
+        const std::string value = argv[++i];
+        if (arg == "--header-dir") {
+            arguments.HeaderDir = value;
+        } else if (arg == "--table") {
+            arguments.Table = value;
+        } else if (arg == "--table-namespace") {
+            arguments.TableNamespace = value;
+        } else if (arg == "--reference") {
+            arguments.References.push_back(value);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (arguments.HeaderDir.empty() || arguments.Table.empty() ||
+        !IsQualifiedName(arguments.TableNamespace) || arguments.Inputs.empty()) {
+        return std::nullopt;
+    }
+    return arguments;
+}
+
+std::vector<CatalogueFile> ReadAll(const std::vector<std::string>& paths,
+                                   std::vector<Diagnostic>& diagnostics) {
+    std::vector<CatalogueFile> files;
+    for (const std::string& path : paths) {
+        const std::optional<std::string> text = ReadFile(path);
+        if (!text) {
+            diagnostics.push_back({path, 0, "cannot read the file"});
+            continue;
+        }
+        files.push_back(ReadCatalogue(*text, path, diagnostics));
+    }
+    return files;
+}
+
+bool WriteAll(const Arguments& arguments, const std::vector<CatalogueFile>& files) {
+    std::error_code error;
+    std::filesystem::create_directories(arguments.HeaderDir, error);
+    bool written = !error;
+    for (const CatalogueFile& file : files) {
+        written = written &&
+                  WriteIfChanged(std::filesystem::path(arguments.HeaderDir) / file.Header, WriteHeader(file));
+    }
+    return written && WriteIfChanged(arguments.Table, WriteTable(files, arguments.TableNamespace));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string headerDir;
-    std::string table;
-    std::vector<std::string> inputs;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if ((arg == "--header-dir" || arg == "--table") && i + 1 < argc) {
-            (arg == "--table" ? table : headerDir) = argv[++i];
-        } else if (arg.starts_with("--")) {
-            return Usage();
-        } else {
-            inputs.emplace_back(arg);
-        }
+    const std::optional<Arguments> arguments = Parse(argc, argv);
+    if (!arguments) {
+        std::cerr << "usage: ostrel_catalogue --header-dir DIR --table FILE.h --table-namespace NS "
+                     "[--reference DATA.tsv]... DATA.tsv...\n";
+        return 2;
     }
-    if (headerDir.empty() || table.empty() || inputs.empty()) {
-        return Usage();
-    }
-
     std::vector<Diagnostic> diagnostics;
-    std::vector<CatalogueFile> files;
-    for (const std::string& input : inputs) {
-        const std::optional<std::string> text = ReadFile(input);
-        if (!text) {
-            diagnostics.push_back({input, 0, "cannot read the file"});
-            continue;
-        }
-        files.push_back(ReadCatalogue(*text, input, diagnostics));
-    }
-    CheckCatalogues(files, diagnostics);
+    const std::vector<CatalogueFile> files = ReadAll(arguments->Inputs, diagnostics);
+    std::vector<CatalogueFile> checked = ReadAll(arguments->References, diagnostics);
+    checked.insert(checked.end(), files.begin(), files.end());
+    CheckCatalogues(checked, diagnostics);
     for (const Diagnostic& diagnostic : diagnostics) {
         std::cerr << diagnostic.ToString() << '\n';
     }
     if (!diagnostics.empty()) {
         return 1;
     }
-
-    std::error_code error;
-    std::filesystem::create_directories(headerDir, error);
-    bool written = !error;
-    for (const CatalogueFile& file : files) {
-        written =
-            written && WriteIfChanged(std::filesystem::path(headerDir) / file.Header, WriteHeader(file));
-    }
-    written = written && WriteIfChanged(table, WriteTable(files));
-    if (!written) {
-        std::cerr << "ostrel_catalogue: cannot write into " << headerDir << " or " << table << '\n';
+    if (!WriteAll(*arguments, files)) {
+        std::cerr << "ostrel_catalogue: cannot write into " << arguments->HeaderDir << " or "
+                  << arguments->Table << '\n';
         return 1;
     }
     return 0;

@@ -12,7 +12,9 @@
 ///
 /// Names are qualified below `Ostrel::`, e.g. "LanguageText::Math::Text01" or
 /// "Math::LanguageText::CommonDateFormat::Date01"; a leading "Ostrel::" is also
-/// accepted. The table holds every constant the library was built with.
+/// accepted. `Entries()` holds every constant the library was built with; a
+/// host that generates its own catalogues apart passes its generated
+/// `CatalogueTable` to the overloads that take entries.
 namespace Ostrel::Catalogue {
 
 /// One constant of the catalogues: its qualified name below `Ostrel::` and its text.
@@ -21,18 +23,22 @@ struct Entry {
     std::u16string_view Text; ///< The constant itself.
 };
 
-/// Every constant, sorted by name (UTF-16 code unit order).
+/// Every constant the library was built with, sorted by name (UTF-16 code unit order).
 [[nodiscard]] std::span<const Entry> Entries() noexcept;
 
-/// The text of the constant named `qualifiedName`, or `std::nullopt` when there is none.
+/// The text of the constant named `qualifiedName` among `entries` (sorted by name, as the generator
+/// writes a table), or `std::nullopt` when there is none.
+[[nodiscard]] std::optional<std::u16string_view> Lookup(std::span<const Entry> entries,
+                                                        std::u16string_view qualifiedName) noexcept;
+
+/// The text of the constant named `qualifiedName` among `Entries()`, or `std::nullopt` when there is none.
 [[nodiscard]] std::optional<std::u16string_view> Lookup(std::u16string_view qualifiedName) noexcept;
 
-/// The constants whose qualified names start with `prefix` (all for an empty prefix), sorted by name.
-[[nodiscard]] std::span<const Entry> List(std::u16string_view prefix) noexcept;
+/// The entries whose names start with `prefix` (all for an empty prefix), among `entries` sorted by name.
+[[nodiscard]] std::span<const Entry> List(std::span<const Entry> entries,
+                                          std::u16string_view prefix) noexcept;
 
-namespace detail {
-/// The table generated from the data files.
-[[nodiscard]] std::span<const Entry> GeneratedEntries() noexcept;
-} // namespace detail
+/// The constants whose names start with `prefix` among `Entries()` (all for an empty prefix).
+[[nodiscard]] std::span<const Entry> List(std::u16string_view prefix) noexcept;
 
 } // namespace Ostrel::Catalogue
