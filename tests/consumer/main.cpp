@@ -1,5 +1,7 @@
 // An outside program built against the installed package.
 #include "ostrel/Math.h"
+#include "ostrel/catalogue/CatalogueTable.h"
+#include "ostrel/catalogue/HostTexts.h"
 
 #include <cstdio>
 

@@ -139,6 +139,12 @@ int main(int argc, char** argv) {
     std::vector<CatalogueFile> checked = ReadAll(arguments->References, diagnostics);
     checked.insert(checked.end(), files.begin(), files.end());
     CheckCatalogues(checked, diagnostics);
+    for (const CatalogueFile& file : files) {
+        const std::filesystem::path header = std::filesystem::path(arguments->HeaderDir) / file.Header;
+        if (header.lexically_normal() == std::filesystem::path(arguments->Table).lexically_normal()) {
+            diagnostics.push_back({file.Path, 0, "its header " + file.Header + " would be the table's file"});
+        }
+    }
     for (const Diagnostic& diagnostic : diagnostics) {
         std::cerr << diagnostic.ToString() << '\n';
     }
