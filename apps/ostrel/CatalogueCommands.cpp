@@ -1,5 +1,7 @@
 #include "CatalogueCommands.h"
 
+#include "CatalogueData.h"
+
 #include "ostrel/catalogue/Lookup.h"
 #include "ostrel/platform/Utf.h"
 
@@ -16,30 +18,6 @@ namespace {
 
 using System::Text::Utf16ToUtf8;
 using System::Text::Utf8ToUtf16;
-
-// The text in the data files' escaped form, so that each constant stays on one line.
-std::string Escaped(std::u16string_view text) {
-    std::string escaped;
-    for (const char c : Utf16ToUtf8(text)) {
-        switch (c) {
-        case '\\':
-            escaped += "\\\\";
-            break;
-        case '\t':
-            escaped += "\\t";
-            break;
-        case '\n':
-            escaped += "\\n";
-            break;
-        case '\r':
-            escaped += "\\r";
-            break;
-        default:
-            escaped.push_back(c);
-        }
-    }
-    return escaped;
-}
 
 int RunLookup(const std::string& name, std::ostream& out, std::ostream& err) {
     const std::optional<std::u16string_view> text = Catalogue::Lookup(Utf8ToUtf16(name));
@@ -58,7 +36,7 @@ int RunList(const std::string& prefix, std::ostream& out, std::ostream& err) {
         return 2;
     }
     for (const Catalogue::Entry& entry : entries) {
-        out << Utf16ToUtf8(entry.Name) << '\t' << Escaped(entry.Text) << '\n';
+        out << Utf16ToUtf8(entry.Name) << '\t' << CatalogueTool::EscapeText(Utf16ToUtf8(entry.Text)) << '\n';
     }
     return 0;
 }

@@ -154,6 +154,30 @@ bool IsIdentifier(std::string_view name) {
     return std::find(std::begin(Keywords), std::end(Keywords), name) == std::end(Keywords);
 }
 
+std::string EscapeText(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '\\':
+            escaped += "\\\\";
+            break;
+        case '\t':
+            escaped += "\\t";
+            break;
+        case '\n':
+            escaped += "\\n";
+            break;
+        case '\r':
+            escaped += "\\r";
+            break;
+        default:
+            escaped.push_back(c);
+        }
+    }
+    return escaped;
+}
+
 CatalogueFile ReadCatalogue(std::string_view text, const std::string& path,
                             std::vector<Diagnostic>& diagnostics) {
     CatalogueFile file;

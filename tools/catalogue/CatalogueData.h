@@ -48,6 +48,10 @@ inline constexpr std::string_view Roots[] = {"Ostrel::LanguageText", "Ostrel::St
 /// True when `name` is an ASCII C++ identifier that is neither a keyword nor reserved.
 [[nodiscard]] bool IsIdentifier(std::string_view name);
 
+/// `text` in a data file's escaped form (backslash, tab, line feed and carriage return escaped), so that
+/// it stays one field of one line; reading it back gives `text` again.
+[[nodiscard]] std::string EscapeText(std::string_view text);
+
 /// Reads the data file `path` whose contents are `text`; refusals are appended to `diagnostics`
 /// and the refused lines left out.
 [[nodiscard]] CatalogueFile ReadCatalogue(std::string_view text, const std::string& path,
