@@ -72,8 +72,8 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
     }
 }
 
-// Resolves the escapes of a text field; false on an unknown or unfinished escape.
-bool Unescape(std::string_view field, std::string& text, std::string& problem) {
+// Resolves the escapes of a text field into `text`; says why not on an unknown or unfinished escape.
+std::string Unescape(std::string_view field, std::string& text) {
     text.clear();
     for (std::size_t i = 0; i < field.size(); ++i) {
         if (field[i] != '\\') {
@@ -81,8 +81,7 @@ bool Unescape(std::string_view field, std::string& text, std::string& problem) {
             continue;
         }
         if (++i == field.size()) {
-            problem = "the text ends in a lone backslash (write \\\\ for one backslash)";
-            return false;
+            return "the text ends in a lone backslash (write \\\\ for one backslash)";
         }
         switch (field[i]) {
         case '\\':
@@ -98,12 +97,11 @@ bool Unescape(std::string_view field, std::string& text, std::string& problem) {
             text.push_back('\r');
             break;
         default:
-            problem = std::string("unknown escape \\") + field[i] +
-                      " in the text (the escapes are \\\\, \\t, \\n and \\r)";
-            return false;
+            return std::string("unknown escape \\") + field[i] +
+                   " in the text (the escapes are \\\\, \\t, \\n and \\r)";
         }
     }
-    return true;
+    return {};
 }
 
 // Why `path` is not a class path under one of the roots, or empty when it is one.
@@ -121,6 +119,24 @@ std::string CheckClassPath(std::string_view path) {
     }
     return "the class path \"" + std::string(path) +
            "\" must name a class under Ostrel::LanguageText, Ostrel::StringKey or Ostrel::Math::LanguageText";
+}
+
+// Reads the three fields of `line` into `constant`; says why not when they are not sound.
+std::string ReadFields(std::string_view line, Constant& constant) {
+    const std::vector<std::string_view> fields = Split(line, "\t");
+    if (fields.size() != 3) {
+        return "expected 3 tab-separated fields (class path, name, text), found " +
+               std::to_string(fields.size());
+    }
+    constant.ClassPath = fields[0];
+    constant.Name = fields[1];
+    if (std::string problem = CheckClassPath(fields[0]); !problem.empty()) {
+        return problem;
+    }
+    if (!IsIdentifier(fields[1])) {
+        return "the name \"" + constant.Name + "\" is not an identifier";
+    }
+    return Unescape(fields[2], constant.Text);
 }
 
 std::string Location(const Constant& constant) {
@@ -186,10 +202,8 @@ CatalogueFile ReadCatalogue(std::string_view text, const std::string& path,
     file.Header = stem + ".h";
     if (!IsIdentifier(stem) || std::find(std::begin(ReservedHeaders), std::end(ReservedHeaders),
                                          file.Header) != std::end(ReservedHeaders)) {
-        diagnostics.push_back({path, 0,
-                               "the file name \"" + stem +
-                                   "\" cannot name a header: use letters, digits and "
-                                   "underscores, not \"Lookup\""});
+        diagnostics.push_back(
+            {path, 0, "the file name \"" + stem + "\" cannot name a header (an identifier, and not Lookup)"});
     }
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
@@ -210,22 +224,9 @@ CatalogueFile ReadCatalogue(std::string_view text, const std::string& path,
             refuse("the line is not valid UTF-8 (byte " + std::to_string(bad + 1) + ")");
             continue;
         }
-        const std::vector<std::string_view> fields = Split(line, "\t");
-        if (fields.size() != 3) {
-            refuse("expected 3 tab-separated fields (class path, name, text), found " +
-                   std::to_string(fields.size()));
-            continue;
-        }
-        Constant constant{std::string(fields[0]), std::string(fields[1]), {}, path, lineNumber};
-        std::string problem = CheckClassPath(fields[0]);
-        if (problem.empty() && !IsIdentifier(fields[1])) {
-            problem = "the name \"" + constant.Name + "\" is not an identifier";
-        }
-        if (problem.empty() && !Unescape(fields[2], constant.Text, problem)) {
-            // `problem` says what is wrong with the text.
-        }
-        if (!problem.empty()) {
-            refuse(problem);
+        Constant constant{{}, {}, {}, path, lineNumber};
+        if (std::string problem = ReadFields(line, constant); !problem.empty()) {
+            refuse(std::move(problem));
             continue;
         }
         file.Constants.push_back(std::move(constant));
