@@ -1,3 +1,4 @@
+#include "CatalogueCommands.h"
 #include "CurveCommands.h"
 #include "Demo.h"
 #include "PolygonCommands.h"
@@ -30,6 +31,9 @@ int main(int argc, char** argv) {
 
     Ostrel::App::PolygonArguments polygonArguments;
     CLI::App* polygon = Ostrel::App::AddPolygonCommands(app, polygonArguments);
+
+    Ostrel::App::CatalogueArguments catalogueArguments;
+    CLI::App* catalogue = Ostrel::App::AddCatalogueCommands(app, catalogueArguments);
 
     std::string expression;
     CLI::App* calc =
@@ -71,6 +75,9 @@ int main(int argc, char** argv) {
         }
         if (polygon->parsed()) {
             return Ostrel::App::RunPolygon(polygonArguments, std::cout, std::cerr);
+        }
+        if (catalogue->parsed()) {
+            return Ostrel::App::RunCatalogue(*catalogue, catalogueArguments, std::cout, std::cerr);
         }
         if (calc->parsed()) {
             return Ostrel::App::RunCalc(expression, std::cout, std::cerr);

@@ -2,6 +2,9 @@
 
 /// Everything public in Ostrel.Math.
 
+#include "ostrel/catalogue/LanguageText.h"
+#include "ostrel/catalogue/Lookup.h"
+#include "ostrel/catalogue/MathLanguageText.h"
 #include "ostrel/math/collection/JointLine.h"
 #include "ostrel/math/collection/Point2DArray.h"
 #include "ostrel/math/collection/Point2DArrayArray.h"

@@ -1,5 +1,7 @@
 #include "ostrel/text/StringConvertValues.h"
 
+#include "ostrel/catalogue/LanguageText.h"
+
 #include "ostrel/platform/Char.h"
 #include "ostrel/platform/NumberParse.h"
 #include "ostrel/platform/globalization/CultureInfo.h"
@@ -136,7 +138,7 @@ double ToDoublePositive(std::u16string_view str) {
 }
 
 double ToDoubleFacilitySize(std::u16string_view str) {
-    if (str == u"サイズ未定") {
+    if (str == ::Ostrel::LanguageText::Math::Text01) {
         return 0.0;
     }
     return ToDoublePositive(str);
