@@ -1,6 +1,8 @@
 #include "ostrel/text/StringConvertRecords.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace Ostrel::Math::StringConvert {
 
@@ -33,13 +35,13 @@ public:
         return length > 0;
     }
 
-    // Reads the field at the reading position into `field` (cleared first).
-    FieldEnd Read(std::u16string& field) {
-        field.clear();
+    // Reads the field at the reading position and appends it to `record`;
+    // appends nothing when the field is an open quoted one.
+    FieldEnd Read(std::vector<std::u16string>& record) {
         if (!AtEnd() && text_[pos_] == QuotationMark && delimiter_ != QuotationMark) {
-            return ReadQuoted(field);
+            return ReadQuoted(record);
         }
-        return ReadPlain(field);
+        return ReadPlain(record);
     }
 
 private:
@@ -73,7 +75,7 @@ private:
         return FieldEnd::Open;
     }
 
-    FieldEnd ReadPlain(std::u16string& field) {
+    FieldEnd ReadPlain(std::vector<std::u16string>& record) {
         std::size_t end = pos_;
         if (lineBreaks_) {
             while (end < text_.size() && text_[end] != delimiter_ && LineBreakLength(end) == 0) {
@@ -85,34 +87,53 @@ private:
                 end = text_.size();
             }
         }
-        field.assign(text_.substr(pos_, end - pos_));
+        record.emplace_back(text_.substr(pos_, end - pos_));
         return EndAt(end);
     }
 
     // A quotation mark closes the field only where a delimiter, a line break or
     // the end follows it; a doubled mark is one mark of the text, and any other
     // mark is kept as it stands, as lenient readers of hand-made lines do.
-    FieldEnd ReadQuoted(std::u16string& field) {
-        std::size_t at = pos_ + 1;
+    FieldEnd ReadQuoted(std::vector<std::u16string>& record) {
+        const std::size_t start = pos_ + 1;
+        std::size_t mark = text_.find(QuotationMark, start);
+        if (mark == npos) {
+            pos_ = text_.size();
+            return FieldEnd::Open;
+        }
+        if (!IsDoubled(mark)) {
+            // The common field without marks inside.
+            const FieldEnd end = EndAt(mark + 1);
+            if (end != FieldEnd::Open) {
+                record.emplace_back(text_.substr(start, mark - start));
+                return end;
+            }
+        }
+        std::u16string field;
+        std::size_t at = start;
         while (true) {
-            const std::size_t mark = text_.find(QuotationMark, at);
+            field.append(text_.substr(at, mark - at));
+            if (IsDoubled(mark)) {
+                at = mark + 2;
+            } else {
+                const FieldEnd end = EndAt(mark + 1);
+                if (end != FieldEnd::Open) {
+                    record.push_back(std::move(field));
+                    return end;
+                }
+                at = mark + 1;
+            }
+            field.push_back(QuotationMark);
+            mark = text_.find(QuotationMark, at);
             if (mark == npos) {
                 pos_ = text_.size();
                 return FieldEnd::Open;
             }
-            field.append(text_.substr(at, mark - at));
-            if (mark + 1 < text_.size() && text_[mark + 1] == QuotationMark) {
-                field.push_back(QuotationMark);
-                at = mark + 2;
-                continue;
-            }
-            const FieldEnd end = EndAt(mark + 1);
-            if (end != FieldEnd::Open) {
-                return end;
-            }
-            field.push_back(QuotationMark);
-            at = mark + 1;
         }
+    }
+
+    [[nodiscard]] bool IsDoubled(std::size_t mark) const noexcept {
+        return mark + 1 < text_.size() && text_[mark + 1] == QuotationMark;
     }
 
     std::u16string_view text_;
@@ -121,34 +142,40 @@ private:
     std::size_t pos_ = 0;
 };
 
+// Writes `value` in quotation marks with each mark inside doubled at `out`;
+// returns the end.
+char16_t* WriteQuoted(std::u16string_view value, char16_t* out) {
+    *out++ = QuotationMark;
+    for (const char16_t c : value) {
+        *out++ = c;
+        if (c == QuotationMark) {
+            *out++ = QuotationMark;
+        }
+    }
+    *out++ = QuotationMark;
+    return out;
+}
+
 std::u16string JoinQuoted(std::span<const std::u16string> values, char16_t separator) {
     if (values.size() == 1 && values[0].empty()) {
         return std::u16string(2, QuotationMark);
     }
-    std::size_t size = values.size();
+    std::size_t size = values.empty() ? 0 : values.size() - 1;
     for (const std::u16string& value : values) {
-        size += value.size() + 2;
+        if (!value.empty()) {
+            size += value.size() + 2 +
+                    static_cast<std::size_t>(std::count(value.begin(), value.end(), QuotationMark));
+        }
     }
-    std::u16string line;
-    line.reserve(size);
+    std::u16string line(size, char16_t());
+    char16_t* out = line.data();
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) {
-            line.push_back(separator);
+            *out++ = separator;
         }
-        const std::u16string_view value = values[i];
-        if (value.empty()) {
-            continue;
+        if (!values[i].empty()) {
+            out = WriteQuoted(values[i], out);
         }
-        line.push_back(QuotationMark);
-        std::size_t start = 0;
-        for (std::size_t mark = value.find(QuotationMark); mark != npos;
-             mark = value.find(QuotationMark, start)) {
-            line.append(value.substr(start, mark + 1 - start));
-            line.push_back(QuotationMark);
-            start = mark + 1;
-        }
-        line.append(value.substr(start));
-        line.push_back(QuotationMark);
     }
     return line;
 }
@@ -168,18 +195,13 @@ std::vector<std::u16string> SplitCsvString(std::u16string_view line, char16_t de
     if (line.empty()) {
         return fields;
     }
+    fields.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), delimiter)) + 1);
     FieldReader reader(line, delimiter, false);
-    std::u16string field;
-    while (true) {
-        const FieldEnd end = reader.Read(field);
-        if (end == FieldEnd::Open) {
-            return fields;
-        }
-        fields.push_back(std::move(field));
-        if (end == FieldEnd::End) {
-            return fields;
-        }
+    FieldEnd end = FieldEnd::Delimiter;
+    while (end == FieldEnd::Delimiter) {
+        end = reader.Read(fields);
     }
+    return fields;
 }
 
 std::vector<std::u16string> SplitCsvString(std::u16string_view line) {
@@ -196,7 +218,6 @@ std::optional<std::vector<std::vector<std::u16string>>> SplitCsvRecords(std::u16
                                                                         char16_t delimiter) {
     std::vector<std::vector<std::u16string>> records;
     FieldReader reader(text, delimiter, true);
-    std::u16string field;
     while (!reader.AtEnd()) {
         std::vector<std::u16string>& record = records.emplace_back();
         if (reader.SkipLineBreak()) {
@@ -204,11 +225,10 @@ std::optional<std::vector<std::vector<std::u16string>>> SplitCsvRecords(std::u16
         }
         FieldEnd end = FieldEnd::Delimiter;
         while (end == FieldEnd::Delimiter) {
-            end = reader.Read(field);
-            if (end == FieldEnd::Open) {
-                return std::nullopt;
-            }
-            record.push_back(std::move(field));
+            end = reader.Read(record);
+        }
+        if (end == FieldEnd::Open) {
+            return std::nullopt;
         }
     }
     return records;
