@@ -1,4 +1,5 @@
 #include "CatalogueCommands.h"
+#include "CsvCommands.h"
 #include "CurveCommands.h"
 #include "Demo.h"
 #include "PolygonCommands.h"
@@ -59,6 +60,9 @@ int main(int argc, char** argv) {
     CLI::App* date = app.add_subcommand("date", "Read a date, Japanese era years allowed (H31/4/30)");
     date->add_option("TEXT", dateText, "The date text (UTF-8)")->required();
 
+    Ostrel::App::CsvArguments csvArguments;
+    CLI::App* csv = Ostrel::App::AddCsvCommands(app, csvArguments);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -87,6 +91,9 @@ int main(int argc, char** argv) {
         }
         if (sort->parsed()) {
             return Ostrel::App::RunSort(std::cin, std::cout);
+        }
+        if (csv->parsed()) {
+            return Ostrel::App::RunCsv(*csv, csvArguments, std::cin, std::cout, std::cerr);
         }
         if (date->parsed()) {
             return Ostrel::App::RunDate(dateText, std::cout, std::cerr);

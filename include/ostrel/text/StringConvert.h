@@ -4,4 +4,5 @@
 /// constants declared by topic.
 #include "ostrel/text/StringConvertCharacters.h"
 #include "ostrel/text/StringConvertEnum.h"
+#include "ostrel/text/StringConvertRecords.h"
 #include "ostrel/text/StringConvertValues.h"
