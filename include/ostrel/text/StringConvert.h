@@ -4,4 +4,8 @@
 /// constants declared by topic.
 #include "ostrel/text/StringConvertCharacters.h"
 #include "ostrel/text/StringConvertEnum.h"
+#include "ostrel/text/StringConvertFiles.h"
+#include "ostrel/text/StringConvertGuid.h"
+#include "ostrel/text/StringConvertPaths.h"
+#include "ostrel/text/StringConvertProtect.h"
 #include "ostrel/text/StringConvertValues.h"

@@ -1,0 +1,69 @@
+#include "ostrel/platform/io/FileSystem.h"
+
+#include "ostrel/platform/Exceptions.h"
+#include "ostrel/platform/Utf.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace System::IO::FileSystem {
+namespace {
+
+std::string ErrorText(const std::string& what, const std::string& path, int error) {
+    return what + " \"" + path + "\": " + std::strerror(error);
+}
+
+} // namespace
+
+std::string ToNativePath(std::u16string_view path) {
+    std::string native = Text::Utf16ToUtf8(path);
+    for (char& c : native) {
+        if (c == '\\') {
+            c = '/';
+        }
+    }
+    return native;
+}
+
+bool FileExists(std::u16string_view path) {
+    struct stat status {};
+    return !path.empty() && ::stat(ToNativePath(path).c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+bool EntryExists(std::u16string_view path) {
+    struct stat status {};
+    return !path.empty() && ::lstat(ToNativePath(path).c_str(), &status) == 0;
+}
+
+std::vector<std::uint8_t> ReadFirstBytes(std::u16string_view path, std::size_t count) {
+    const std::string native = ToNativePath(path);
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        throw IOException(ErrorText("Cannot open", native, errno));
+    }
+    std::vector<std::uint8_t> bytes(count);
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t got = ::read(fd, bytes.data() + done, count - done);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            throw IOException(ErrorText("Cannot read", native, error));
+        }
+        if (got == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    bytes.resize(done);
+    return bytes;
+}
+
+} // namespace System::IO::FileSystem
