@@ -1,5 +1,6 @@
 #include "CurveCommands.h"
 #include "Demo.h"
+#include "GuidProtectCommands.h"
 #include "PolygonCommands.h"
 #include "TextCommands.h"
 
@@ -55,6 +56,9 @@ int main(int argc, char** argv) {
     CLI::App* date = app.add_subcommand("date", "Read a date, Japanese era years allowed (H31/4/30)");
     date->add_option("TEXT", dateText, "The date text (UTF-8)")->required();
 
+    Ostrel::App::GuidProtectArguments guidProtect;
+    Ostrel::App::AddGuidProtectCommands(app, guidProtect);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -83,6 +87,9 @@ int main(int argc, char** argv) {
         }
         if (date->parsed()) {
             return Ostrel::App::RunDate(dateText, std::cout, std::cerr);
+        }
+        if (guidProtect.Parsed()) {
+            return Ostrel::App::RunGuidProtect(guidProtect, std::cin, std::cout, std::cerr);
         }
     } catch (const std::exception& e) {
         std::cerr << "ostrel: " << e.what() << '\n';
