@@ -1,7 +1,11 @@
 #include "ostrel/text/StringConvertPaths.h"
 
+#include "ostrel/platform/io/LongPathSetting.h"
+#include "support/TemporaryDirectory.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -165,6 +169,20 @@ TEST(StringConvertPathsTest, IsValidPathLengthCountsCodePage932Bytes) {
     EXPECT_FALSE(StringConvert::IsValidPathLength(std::u16string(300, u'a')));
     EXPECT_FALSE(StringConvert::IsValidPathLength(u""));
     EXPECT_FALSE(StringConvert::IsValidPathLength(u"  "));
+}
+
+// The switch is whatever the environment said at the first call, for the rest
+// of the process; ctest also runs this with OSTREL_LONG_PATHS_ENABLED=1.
+TEST(StringConvertPathsTest, LongPathSwitchIsReadOnce) {
+    const std::optional<std::u16string> setting = System::IO::LongPathSetting::Read();
+    const char* raw = std::getenv(System::IO::LongPathSetting::VariableName);
+    EXPECT_EQ(setting.has_value(), raw != nullptr);
+    const bool enabled = setting == u"1";
+    EXPECT_EQ(StringConvert::IsDisableMAXPATHLimit(), enabled);
+    EXPECT_EQ(StringConvert::IsValidPathLength(u"C:\\" + std::u16string(400, u'a')), enabled);
+    const Ostrel::Testing::ScopedEnvironment flipped(System::IO::LongPathSetting::VariableName,
+                                                     std::string(enabled ? "0" : "1"));
+    EXPECT_EQ(StringConvert::IsDisableMAXPATHLimit(), enabled);
 }
 
 TEST(StringConvertPathsTest, ParseRawCommandLineTrimsEachArgument) {

@@ -151,6 +151,9 @@ std::u16string Path::Combine(std::u16string_view path1, std::u16string_view path
 }
 
 std::u16string Path::Canonicalize(std::u16string_view path) {
+    if (path.empty()) {
+        return u".";
+    }
     const std::size_t rootLength = RootLength(path);
     const std::u16string_view root = path.substr(0, rootLength);
     std::vector<std::u16string_view> parts;
@@ -161,18 +164,25 @@ std::u16string Path::Canonicalize(std::u16string_view path) {
         }
         start = end + 1;
     }
-    std::u16string result = WithBackslashes(root);
-    const bool needsSeparator = !root.empty() && !IsDirectorySeparator(root.back()) && root.back() != u':';
+    // A relative path whose first component looks like a drive («.\C:x») keeps
+    // its «.\», or it would read as a drive-relative path.
+    const bool keepDot = root.empty() && !parts.empty() && HasDrive(parts.front());
+    std::u16string result = WithBackslashes(keepDot ? std::u16string_view(u".\\") : root);
+    const bool driveRelative = root.size() == 2 && HasDrive(root);
+    const bool needsSeparator = !root.empty() && !IsDirectorySeparator(root.back()) && !driveRelative;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (i > 0 || needsSeparator) {
             result.push_back(DirectorySeparatorChar);
         }
         result.append(parts[i]);
     }
-    if (!parts.empty() && IsDirectorySeparator(path.back())) {
+    if (result.empty()) {
+        result.push_back(u'.');
+    }
+    if (IsDirectorySeparator(path.back()) && !IsDirectorySeparator(result.back())) {
         result.push_back(DirectorySeparatorChar);
     }
-    return result.empty() ? std::u16string(u".") : result;
+    return result;
 }
 
 std::u16string Path::GetFullPath(std::u16string_view path, std::u16string_view basePath) {

@@ -93,9 +93,14 @@ TEST(PathTest, CanonicalizesDotsWithoutClimbingAboveTheRoot) {
         {u"..\\a\\..\\..\\b", u"", u"..\\..\\b"},
         {u"a\\..", u"", u"."},
         {u"C:a\\..\\b", u"", u"C:b"},
+        {u"a\\..\\", u"", u".\\"},
+        {u".\\C:x\\.", u"", u".\\C:x"},          // not the drive-relative «C:x»
+        {u"\\\\s\\x:\\b", u"", u"\\\\s\\x:\\b"}, // a share ending in «:» keeps its separator
     };
     for (const JoinCase& c : cases) {
         EXPECT_EQ(Path::Canonicalize(c.First), c.Expected) << testing::PrintToString(std::u16string(c.First));
+        EXPECT_EQ(Path::Canonicalize(c.Expected), c.Expected)
+            << testing::PrintToString(std::u16string(c.First));
     }
 }
 

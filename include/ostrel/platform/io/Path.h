@@ -54,7 +54,8 @@ public:
     [[nodiscard]] static std::u16string Combine(std::u16string_view path1, std::u16string_view path2);
     /// `path` with «.» components removed and «..» components applied: a «..»
     /// at a root is dropped, a leading «..» of a relative path kept. The root's
-    /// separators and those between components become «\»; a trailing separator stays.
+    /// separators and those between components become «\»; a trailing separator
+    /// stays, and a path that resolves to nothing is «.» («a\..» → «.», «a\..\» → «.\»).
     [[nodiscard]] static std::u16string Canonicalize(std::u16string_view path);
     /// `path` resolved against the directory `basePath` and canonicalized; a
     /// root-relative or drive-relative `path` takes its root from `basePath`
