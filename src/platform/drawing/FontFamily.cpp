@@ -23,6 +23,31 @@ struct FontSetDeleter {
     void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
 };
 
+// The library's own fontconfig configuration, loaded on first use and released
+// at exit, so that the host's current configuration is neither used nor changed.
+// fontconfig serialises access to a configuration, so threads may share it.
+class Configuration {
+public:
+    Configuration() : config_(FcInitLoadConfigAndFonts()) {}
+    ~Configuration() {
+        if (config_ != nullptr) {
+            FcConfigDestroy(config_);
+        }
+    }
+    Configuration(const Configuration&) = delete;
+    Configuration& operator=(const Configuration&) = delete;
+
+    [[nodiscard]] FcConfig* Get() const noexcept { return config_; }
+
+private:
+    FcConfig* config_;
+};
+
+FcConfig* SharedConfiguration() {
+    static const Configuration configuration;
+    return configuration.Get();
+}
+
 // The fontconfig language tags of a Windows locale, the preferred one first.
 std::vector<std::string_view> LanguageTags(int language) {
     switch (language) {
@@ -64,7 +89,11 @@ FontFamily::FontFamily(std::u16string_view name) {
         !FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8.c_str()))) {
         throw ArgumentException("The font family name cannot be looked up.", "name");
     }
-    const std::unique_ptr<FcFontSet, FontSetDeleter> fonts(FcFontList(nullptr, pattern.get(), objects.get()));
+    FcConfig* config = SharedConfiguration();
+    if (config == nullptr) {
+        throw ArgumentException("fontconfig cannot load its configuration.", "name");
+    }
+    const std::unique_ptr<FcFontSet, FontSetDeleter> fonts(FcFontList(config, pattern.get(), objects.get()));
     if (!fonts || fonts->nfont == 0 || name.empty()) {
         throw ArgumentException("No font family \"" + utf8 + "\" is installed.", "name");
     }
