@@ -44,16 +44,6 @@ bool IsServerScheme(std::u16string_view scheme) {
     return std::find(schemes.begin(), schemes.end(), scheme) != schemes.end();
 }
 
-std::u16string_view Trim(std::u16string_view text) {
-    while (!text.empty() && Char::IsWhiteSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && Char::IsWhiteSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 bool IsValidHost(std::u16string_view host) {
     if (host.size() >= 2 && host.front() == u'[' && host.back() == u']') {
         return std::all_of(host.begin() + 1, host.end() - 1,
@@ -163,7 +153,7 @@ std::size_t SchemeLength(std::u16string_view text) {
 } // namespace
 
 bool Uri::TryCreate(std::u16string_view uriString, Uri& result) {
-    const std::u16string_view text = Trim(uriString);
+    const std::u16string_view text = Char::TrimWhiteSpace(uriString);
     if (text.empty() ||
         std::any_of(text.begin(), text.end(), [](char16_t c) { return c < 0x20 || c == 0x7F; })) {
         return false;
