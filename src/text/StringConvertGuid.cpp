@@ -14,10 +14,20 @@ constexpr std::uint32_t Byte(const std::array<std::uint8_t, 16>& b, int i) {
     return b[static_cast<std::size_t>(i)];
 }
 
-// The digit value of `c`, −1 outside the alphabet (compared as a whole code unit).
+// Digit values of the ASCII code units, −1 outside the alphabet.
+constexpr std::array<std::int8_t, 128> DigitTable = [] {
+    std::array<std::int8_t, 128> table{};
+    table.fill(-1);
+    for (std::size_t i = 0; i < uidConversionTable64.size(); ++i) {
+        table[uidConversionTable64[i]] = static_cast<std::int8_t>(i);
+    }
+    return table;
+}();
+
+// The digit value of `c`, −1 outside the alphabet: the whole code unit counts,
+// so U+0141 is no «A».
 int DigitValue(char16_t c) {
-    const std::size_t index = uidConversionTable64.find(c);
-    return index == std::u16string_view::npos ? -1 : static_cast<int>(index);
+    return c < DigitTable.size() ? DigitTable[c] : -1;
 }
 
 } // namespace
