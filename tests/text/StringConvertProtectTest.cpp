@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -73,6 +74,29 @@ TEST_F(StringConvertProtectTest, RoundTripsInEachScopeWithItsOwnKeyFile) {
     EXPECT_EQ(StringConvert::Unprotect(*plain, true), u"x");
 }
 
+// Threads that find no key at once all end up with the one that was stored.
+TEST_F(StringConvertProtectTest, ConcurrentFirstUsesAgreeOnOneKey) {
+    constexpr int threadCount = 8;
+    std::vector<std::optional<std::u16string>> sealed(threadCount);
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < threadCount; ++i) {
+            threads.emplace_back(
+                [&sealed, i] { sealed[static_cast<std::size_t>(i)] = StringConvert::Protect(Secret); });
+        }
+    }
+    for (const std::optional<std::u16string>& text : sealed) {
+        ASSERT_TRUE(text);
+        EXPECT_EQ(StringConvert::Unprotect(*text), Secret);
+    }
+    std::size_t files = 0;
+    for ([[maybe_unused]] const fs::directory_entry& entry :
+         fs::directory_iterator(UserKey().parent_path())) {
+        ++files;
+    }
+    EXPECT_EQ(files, 1U); // no temporary key left behind
+}
+
 TEST_F(StringConvertProtectTest, EmptyTextIsNull) {
     EXPECT_EQ(StringConvert::Protect(u""), std::nullopt);
     EXPECT_EQ(StringConvert::Protect(u"", Entropy, DataProtectionScope::CurrentUser, true), std::nullopt);
@@ -84,6 +108,7 @@ TEST_F(StringConvertProtectTest, EmptyTextIsNull) {
 TEST_F(StringConvertProtectTest, TamperedTextsFail) {
     const DataProtectionScope user = DataProtectionScope::CurrentUser;
     const std::u16string sealed = *StringConvert::Protect(Secret, Entropy, user, true);
+    ASSERT_TRUE(StringConvert::Protect(Secret, DataProtectionScope::LocalMachine)); // both keys exist
     const std::size_t size = System::Convert::FromBase64String(sealed).size();
     std::vector<std::u16string> bad;
     for (std::size_t i = 0; i < size; ++i) {
