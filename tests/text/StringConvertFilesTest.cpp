@@ -39,6 +39,14 @@ TEST(StringConvertFilesTest, GetUniqueFileNameSkipsTakenNames) {
     std::u16string windowsStyle = where;
     std::replace(windowsStyle.begin(), windowsStyle.end(), u'/', u'\\');
     EXPECT_EQ(StringConvert::GetUniqueFileName(windowsStyle + u"\\", u"x", u"csv"), u"x(4)");
+    // A drive path is no relative path below the current directory.
+    const std::filesystem::path current = std::filesystem::current_path();
+    std::filesystem::current_path(directory.Path());
+    std::filesystem::create_directories(directory.Path() / "C:" / "d");
+    directory.Write("C:/d/x.csv", "");
+    EXPECT_EQ(StringConvert::GetUniqueFileName(u"C:\\d", u"x", u"csv"), u"x");
+    EXPECT_FALSE(StringConvert::ExistsUTF8ByteOrderMark(u"C:\\d\\x.csv"));
+    std::filesystem::current_path(current);
 }
 
 TEST(StringConvertFilesTest, GetUniqueFileNameConvertsAndDates) {

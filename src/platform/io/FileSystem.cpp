@@ -2,6 +2,7 @@
 
 #include "ostrel/platform/Exceptions.h"
 #include "ostrel/platform/Utf.h"
+#include "ostrel/platform/io/Path.h"
 
 #include <cerrno>
 #include <cstring>
@@ -11,6 +12,12 @@
 
 namespace System::IO::FileSystem {
 namespace {
+
+// A drive or UNC root names no place on this system; it must not be read as a
+// relative path («C:/a») below the current directory.
+bool HasForeignRoot(std::u16string_view path) {
+    return Path::GetPathRoot(path).size() >= 2;
+}
 
 std::string ErrorText(const std::string& what, const std::string& path, int error) {
     return what + " \"" + path + "\": " + std::strerror(error);
@@ -30,16 +37,20 @@ std::string ToNativePath(std::u16string_view path) {
 
 bool FileExists(std::u16string_view path) {
     struct stat status {};
-    return !path.empty() && ::stat(ToNativePath(path).c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+    return !path.empty() && !HasForeignRoot(path) && ::stat(ToNativePath(path).c_str(), &status) == 0 &&
+           !S_ISDIR(status.st_mode);
 }
 
 bool EntryExists(std::u16string_view path) {
     struct stat status {};
-    return !path.empty() && ::lstat(ToNativePath(path).c_str(), &status) == 0;
+    return !path.empty() && !HasForeignRoot(path) && ::lstat(ToNativePath(path).c_str(), &status) == 0;
 }
 
 std::vector<std::uint8_t> ReadFirstBytes(std::u16string_view path, std::size_t count) {
     const std::string native = ToNativePath(path);
+    if (HasForeignRoot(path)) {
+        throw IOException("No such file on this system: \"" + native + "\"");
+    }
     const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         throw IOException(ErrorText("Cannot open", native, errno));

@@ -8,7 +8,9 @@
 
 /// Disk access for Windows-style paths on this system: every «\» becomes «/»
 /// before the path reaches the operating system, so a path built with the
-/// Windows rules (`Path::Combine`) names the same file as its POSIX form.
+/// Windows rules (`Path::Combine`) names the same file as its POSIX form. A
+/// path with a drive or UNC root names nothing here: it exists nowhere and
+/// cannot be read.
 namespace System::IO::FileSystem {
 
 /// The path as the operating system reads it: UTF-8 with «\» turned into «/».
