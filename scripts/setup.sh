@@ -19,6 +19,7 @@ packages=(
   libicu-dev libeigen3-dev libcli11-dev nlohmann-json3-dev libxxhash-dev libfmt-dev libmuparser-dev
   libboost-dev libgeos-dev libcgal-dev libpolyclipping-dev
   libcsv-dev
+  libsodium-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
   clang-14 libclang-rt-14-dev
 )
 

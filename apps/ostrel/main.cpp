@@ -2,6 +2,7 @@
 #include "CsvCommands.h"
 #include "CurveCommands.h"
 #include "Demo.h"
+#include "GuidProtectCommands.h"
 #include "PolygonCommands.h"
 #include "TextCommands.h"
 
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
 
     Ostrel::App::CsvArguments csvArguments;
     CLI::App* csv = Ostrel::App::AddCsvCommands(app, csvArguments);
+    Ostrel::App::GuidProtectArguments guidProtect;
+    Ostrel::App::AddGuidProtectCommands(app, guidProtect);
 
     try {
         app.parse(argc, argv);
@@ -97,6 +100,9 @@ int main(int argc, char** argv) {
         }
         if (date->parsed()) {
             return Ostrel::App::RunDate(dateText, std::cout, std::cerr);
+        }
+        if (guidProtect.Parsed()) {
+            return Ostrel::App::RunGuidProtect(guidProtect, std::cin, std::cout, std::cerr);
         }
     } catch (const std::exception& e) {
         std::cerr << "ostrel: " << e.what() << '\n';

@@ -92,4 +92,14 @@ char16_t ToLowerInvariant(char16_t c) {
     return lower <= 0xFFFF ? static_cast<char16_t>(lower) : c;
 }
 
+std::u16string_view TrimWhiteSpace(std::u16string_view text) {
+    while (!text.empty() && IsWhiteSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsWhiteSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 } // namespace System::Char

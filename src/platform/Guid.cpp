@@ -133,16 +133,6 @@ bool ReadHexForm(std::u16string_view input, Guid& result) {
     return true;
 }
 
-std::u16string_view Trim(std::u16string_view text) {
-    while (!text.empty() && Char::IsWhiteSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && Char::IsWhiteSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 bool ReadForm(std::u16string_view text, char16_t form, Guid& result) {
     switch (form) {
     case u'n':
@@ -235,7 +225,7 @@ Guid Guid::NewGuid() {
 }
 
 bool Guid::TryParse(std::u16string_view input, Guid& result) {
-    const std::u16string_view text = Trim(input);
+    const std::u16string_view text = Char::TrimWhiteSpace(input);
     for (const char16_t form : {u'n', u'd', u'b', u'p', u'x'}) {
         if (ReadForm(text, form, result)) {
             return true;
@@ -254,7 +244,7 @@ Guid Guid::Parse(std::u16string_view input) {
 }
 
 bool Guid::TryParseExact(std::u16string_view input, std::u16string_view format, Guid& result) {
-    if (!ReadForm(Trim(input), FormLetter(format), result)) {
+    if (!ReadForm(Char::TrimWhiteSpace(input), FormLetter(format), result)) {
         result = Guid();
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include "ostrel/platform/globalization/UnicodeCategory.h"
 
+#include <string_view>
+
 /// Classification of single UTF-16 code units as .NET's `char` does it, on
 /// ICU's character database. A surrogate code unit is neither a letter nor a
 /// digit (see `Globalization::CharUnicodeInfo` for surrogate pairs).
@@ -53,5 +55,7 @@ namespace System::Char {
 [[nodiscard]] char16_t ToUpperInvariant(char16_t c);
 /// The simple lower-case mapping of `c`, culture-independent ("İ" stays "İ").
 [[nodiscard]] char16_t ToLowerInvariant(char16_t c);
+/// `text` without the white space (`IsWhiteSpace`) at either end.
+[[nodiscard]] std::u16string_view TrimWhiteSpace(std::u16string_view text);
 
 } // namespace System::Char

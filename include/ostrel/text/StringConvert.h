@@ -5,4 +5,8 @@
 #include "ostrel/text/StringConvertCharacters.h"
 #include "ostrel/text/StringConvertEnum.h"
 #include "ostrel/text/StringConvertRecords.h"
+#include "ostrel/text/StringConvertFiles.h"
+#include "ostrel/text/StringConvertGuid.h"
+#include "ostrel/text/StringConvertPaths.h"
+#include "ostrel/text/StringConvertProtect.h"
 #include "ostrel/text/StringConvertValues.h"
