@@ -1,3 +1,4 @@
+#include "ConvertCommand.h"
 #include "CurveCommands.h"
 #include "Demo.h"
 #include "PolygonCommands.h"
@@ -55,6 +56,9 @@ int main(int argc, char** argv) {
     CLI::App* date = app.add_subcommand("date", "Read a date, Japanese era years allowed (H31/4/30)");
     date->add_option("TEXT", dateText, "The date text (UTF-8)")->required();
 
+    Ostrel::App::ConvertArguments convertArguments;
+    CLI::App* convert = Ostrel::App::AddConvertCommand(app, convertArguments);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -83,6 +87,9 @@ int main(int argc, char** argv) {
         }
         if (date->parsed()) {
             return Ostrel::App::RunDate(dateText, std::cout, std::cerr);
+        }
+        if (convert->parsed()) {
+            return Ostrel::App::RunConvert(convertArguments, std::cin, std::cout, std::cerr);
         }
     } catch (const std::exception& e) {
         std::cerr << "ostrel: " << e.what() << '\n';
