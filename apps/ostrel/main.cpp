@@ -1,5 +1,6 @@
 #include "CatalogueCommands.h"
 #include "CsvCommands.h"
+#include "ConvertCommand.h"
 #include "CurveCommands.h"
 #include "Demo.h"
 #include "GuidProtectCommands.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
     CLI::App* csv = Ostrel::App::AddCsvCommands(app, csvArguments);
     Ostrel::App::GuidProtectArguments guidProtect;
     Ostrel::App::AddGuidProtectCommands(app, guidProtect);
+    Ostrel::App::ConvertArguments convertArguments;
+    CLI::App* convert = Ostrel::App::AddConvertCommand(app, convertArguments);
 
     try {
         app.parse(argc, argv);
@@ -103,6 +106,9 @@ int main(int argc, char** argv) {
         }
         if (guidProtect.Parsed()) {
             return Ostrel::App::RunGuidProtect(guidProtect, std::cin, std::cout, std::cerr);
+        }
+        if (convert->parsed()) {
+            return Ostrel::App::RunConvert(convertArguments, std::cin, std::cout, std::cerr);
         }
     } catch (const std::exception& e) {
         std::cerr << "ostrel: " << e.what() << '\n';

@@ -1,0 +1,187 @@
+#pragma once
+
+/// The persisted layouts of the library's serializable types, as JSON and CBOR.
+///
+/// Every type is written as a JSON object whose members are the type's fields, by name and in their
+/// declared order; a point list is an object with its one list member (`points`, `pointsList`, …), a
+/// `ScalarRanges` a plain array. Doubles are written with the shortest digits that read back to the
+/// same bits; the non-finite values, which JSON numbers cannot hold, are the texts "NaN", "Infinity"
+/// and "-Infinity". CBOR carries the same model in binary.
+///
+/// Reading is strict: a wrong type, a missing or extra member, a list longer than
+/// `MaximumListLength` or nesting deeper than `MaximumDepth` raises `SerializationException`, which
+/// names the path of the bad member (`value.points[12].X`); nothing half-built is returned.
+#include "ostrel/serialization/SerializationException.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ostrel::Math {
+struct Arc;
+struct Circle;
+class DivideSetting;
+struct Ellipse;
+struct EllipseArc;
+struct Line;
+class Matrix;
+struct Plane;
+struct Point;
+struct Point2D;
+class Point2DArray;
+class Point2DArrayArray;
+class PointArray;
+struct PointF;
+class PointFArray;
+struct PointIndex;
+class PointRArray;
+struct RangeF;
+struct RangeF2D;
+struct ScalarRange;
+class ScalarRanges;
+struct View;
+} // namespace Ostrel::Math
+
+namespace Ostrel::Serialization {
+
+/// The JSON model: an object keeps its members in the order they were written.
+using Json = nlohmann::ordered_json;
+
+/// The `format` member of an envelope.
+inline constexpr std::string_view FormatName = "ostrel";
+/// The `version` member of the envelopes this library writes and reads.
+inline constexpr int FormatVersion = 1;
+/// The longest list a reader accepts (points of a list, polygons of a list of polygons, …).
+inline constexpr std::size_t MaximumListLength = std::size_t{1} << 24;
+/// The deepest nesting of arrays and objects a document may have.
+inline constexpr int MaximumDepth = 32;
+
+/// One member of a persisted layout: its name and the name of its type ("double", "list of Point").
+struct MemberInfo {
+    std::string Name; ///< The member's name in the JSON object.
+    std::string Type; ///< The member's type, as docs/design.md lists it.
+};
+
+/// Whether `T` has a persisted layout here.
+template <class T>
+inline constexpr bool IsSerializable = false;
+
+template <>
+inline constexpr bool IsSerializable<Math::Point> = true;
+template <>
+inline constexpr bool IsSerializable<Math::Point2D> = true;
+template <>
+inline constexpr bool IsSerializable<Math::PointF> = true;
+template <>
+inline constexpr bool IsSerializable<Math::PointIndex> = true;
+template <>
+inline constexpr bool IsSerializable<Math::Matrix> = true;
+template <>
+inline constexpr bool IsSerializable<Math::Plane> = true;
+template <>
+inline constexpr bool IsSerializable<Math::View> = true;
+template <>
+inline constexpr bool IsSerializable<Math::RangeF> = true;
+template <>
+inline constexpr bool IsSerializable<Math::RangeF2D> = true;
+template <>
+inline constexpr bool IsSerializable<Math::ScalarRange> = true;
+template <>
+inline constexpr bool IsSerializable<Math::ScalarRanges> = true;
+template <>
+inline constexpr bool IsSerializable<Math::DivideSetting> = true;
+template <>
+inline constexpr bool IsSerializable<Math::Line> = true;
+template <>
+inline constexpr bool IsSerializable<Math::Circle> = true;
+template <>
+inline constexpr bool IsSerializable<Math::Arc> = true;
+template <>
+inline constexpr bool IsSerializable<Math::Ellipse> = true;
+template <>
+inline constexpr bool IsSerializable<Math::EllipseArc> = true;
+template <>
+inline constexpr bool IsSerializable<Math::PointArray> = true;
+template <>
+inline constexpr bool IsSerializable<Math::Point2DArray> = true;
+template <>
+inline constexpr bool IsSerializable<Math::Point2DArrayArray> = true;
+template <>
+inline constexpr bool IsSerializable<Math::PointFArray> = true;
+template <>
+inline constexpr bool IsSerializable<Math::PointRArray> = true;
+
+/// A type with a persisted layout here.
+template <class T>
+concept Serializable = IsSerializable<T>;
+
+/// The type's name in an envelope's `type` member ("Point", "Point2DArray", …).
+template <Serializable T>
+[[nodiscard]] std::string_view TypeName();
+
+/// The members of the type's layout, in order.
+template <Serializable T>
+[[nodiscard]] std::vector<MemberInfo> GetLayout();
+
+/// The value in the JSON model.
+template <Serializable T>
+[[nodiscard]] Json ToJson(const T& value);
+
+/// The value read strictly from the JSON model; `path` prefixes the paths of errors.
+template <Serializable T>
+[[nodiscard]] T FromJson(const Json& json, std::string_view path = "");
+
+/// `{"format":"ostrel","version":1,"type":…,"value":…}` around the value's model.
+template <Serializable T>
+[[nodiscard]] Json ToEnvelope(const T& value);
+
+/// The value of an envelope of this type (format, version and type checked).
+template <Serializable T>
+[[nodiscard]] T FromEnvelope(const Json& envelope);
+
+/// The envelope as JSON text; `indent` < 0 writes it on one line.
+template <Serializable T>
+[[nodiscard]] std::string ToJsonText(const T& value, int indent = -1);
+
+/// The value of an envelope given as JSON text (UTF-8).
+template <Serializable T>
+[[nodiscard]] T FromJsonText(std::string_view text);
+
+/// The envelope as CBOR bytes.
+template <Serializable T>
+[[nodiscard]] std::vector<std::uint8_t> ToCbor(const T& value);
+
+/// The value of an envelope given as CBOR bytes.
+template <Serializable T>
+[[nodiscard]] T FromCbor(std::span<const std::uint8_t> bytes);
+
+/// A JSON document parsed with the nesting bound (`MaximumDepth`); raises `SerializationException`.
+[[nodiscard]] Json ParseJsonText(std::string_view text);
+
+/// A CBOR document parsed with the nesting bound; byte strings and tags are refused.
+[[nodiscard]] Json ParseCbor(std::span<const std::uint8_t> bytes);
+
+} // namespace Ostrel::Serialization
+
+namespace Ostrel::Math {
+
+/// Lets nlohmann-json write the library's types directly (`json j = point;`).
+template <class T>
+requires Serialization::Serializable<T>
+void to_json(Serialization::Json& json, const T& value) {
+    json = Serialization::ToJson(value);
+}
+
+/// Lets nlohmann-json read the library's types directly (`j.get<Point>()`), strictly.
+template <class T>
+requires Serialization::Serializable<T>
+void from_json(const Serialization::Json& json, T& value) {
+    value = Serialization::FromJson<T>(json);
+}
+
+} // namespace Ostrel::Math

@@ -1,0 +1,365 @@
+#include "ostrel/serialization/Serialization.h"
+
+#include "ostrel/Math.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace Ostrel::Serialization {
+namespace {
+
+using namespace Ostrel::Math;
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
+constexpr double Tiny = std::numeric_limits<double>::denorm_min();
+constexpr double Huge = std::numeric_limits<double>::max();
+
+// Awkward doubles: no short decimal, signed zero, subnormal, extremes and the non-finite values.
+const Point P1{0.1, -0.0, 1.0 / 3.0};
+const Point P2{Tiny, -Huge, 2.5e-17};
+const Point P3{NaN, Inf, -Inf};
+
+template <class T>
+T Sample();
+
+template <>
+Point Sample<Point>() {
+    return P1;
+}
+template <>
+Point2D Sample<Point2D>() {
+    return {-0.0, 1e21};
+}
+template <>
+PointF Sample<PointF>() {
+    return {0.1f, -std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()};
+}
+template <>
+PointIndex Sample<PointIndex>() {
+    return {std::numeric_limits<std::int32_t>::min(), 0, std::numeric_limits<std::int32_t>::max()};
+}
+template <>
+Matrix Sample<Matrix>() {
+    return Matrix::RotationV(Point{1, 2, 3}.UnitVector(), 33.3) * Matrix::Scale(0.1, -0.0, 7);
+}
+template <>
+Plane Sample<Plane>() {
+    return {P1, P2};
+}
+template <>
+View Sample<View>() {
+    return {123.456, 0.1, -0.0};
+}
+template <>
+RangeF Sample<RangeF>() {
+    return {PointF{-1.5f, 0.1f, 3e-8f}, PointF{2.0f, 1e30f, -0.0f}};
+}
+template <>
+RangeF2D Sample<RangeF2D>() {
+    RangeF2D range;
+    range.Min = {0.3f, -0.0f};
+    range.Max = {1e-40f, 65504.5f};
+    return range;
+}
+template <>
+ScalarRange Sample<ScalarRange>() {
+    return {-0.1, 1.0 / 7.0};
+}
+template <>
+ScalarRanges Sample<ScalarRanges>() {
+    ScalarRanges ranges;
+    ranges.Add(3, 1);
+    ranges.Add(-0.1, 0.2);
+    return ranges;
+}
+template <>
+DivideSetting Sample<DivideSetting>() {
+    DivideSetting setting;
+    setting.Epsilon = 0.25;
+    setting.AnglePitchMaximum = 7.5;
+    setting.Maximum = 360;
+    setting.Minimum = -3;
+    return setting;
+}
+template <>
+Line Sample<Line>() {
+    return {P1, P3};
+}
+template <>
+Circle Sample<Circle>() {
+    return {P2, Point::ZVector, Point::XVector, 750.0001};
+}
+template <>
+Arc Sample<Arc>() {
+    return {P1, Point::ZVector, Point::YVector, 0.1, -270, 810};
+}
+template <>
+Ellipse Sample<Ellipse>() {
+    return {P1, Point::ZVector, Point::XVector, 2, 1.0 / 3.0};
+}
+template <>
+EllipseArc Sample<EllipseArc>() {
+    return {P1, Point::ZVector, Point::XVector, 2, 1.0 / 3.0, 45, -90.5};
+}
+template <>
+PointArray Sample<PointArray>() {
+    return {P1, P2, P3};
+}
+template <>
+Point2DArray Sample<Point2DArray>() {
+    return {{0, 0}, {0.1, -0.0}, {1e300, Tiny}};
+}
+template <>
+Point2DArrayArray Sample<Point2DArrayArray>() {
+    Point2DArrayArray list;
+    list.Add(Point2DArray{{0, 0}, {10, 0}, {10, 10}});
+    list.Add(Point2DArray{});
+    list.Add(Point2DArray{{0.1, 0.2}});
+    return list;
+}
+template <>
+PointFArray Sample<PointFArray>() {
+    return {PointF{0.1f, 0.2f, 0.3f}, PointF{-0.0f, 1e38f, 0}};
+}
+template <>
+PointRArray Sample<PointRArray>() {
+    PointRArray list;
+    list.Add(P1, 0);
+    list.Add(P2, 0.1);
+    list.Add({5, 5, 5}, 750);
+    return list;
+}
+
+// The bytes of a value record, or of every element of a list, so that "equal" means bit for bit.
+template <class T>
+std::string Bits(const T& value) {
+    std::string bytes;
+    const auto append = [&bytes](const auto& element) {
+        static_assert(std::is_trivially_copyable_v<std::remove_cvref_t<decltype(element)>>);
+        bytes.append(reinterpret_cast<const char*>(&element), sizeof(element));
+    };
+    if constexpr (std::is_same_v<T, Point2DArrayArray>) {
+        for (const Point2DArray& polygon : value) {
+            bytes.append(Bits(polygon)).append("|"); // polygon boundary
+        }
+    } else if constexpr (std::is_same_v<T, PointRArray>) {
+        for (int i = 0; i < value.Count(); ++i) {
+            append(value[i]);
+            append(value.Radius(i));
+        }
+    } else if constexpr (std::is_same_v<T, DivideSetting>) {
+        append(value.Epsilon);
+        append(value.AnglePitchMaximum);
+        append(value.Maximum);
+        append(value.Minimum);
+    } else if constexpr (std::is_trivially_copyable_v<T>) {
+        append(value);
+    } else {
+        for (const auto& element : value) {
+            append(element);
+        }
+    }
+    return bytes;
+}
+
+template <class T>
+class RoundTrip : public ::testing::Test {};
+
+using AllTypes =
+    ::testing::Types<Point, Point2D, PointF, PointIndex, Matrix, Plane, View, RangeF, RangeF2D, ScalarRange,
+                     ScalarRanges, DivideSetting, Line, Circle, Arc, Ellipse, EllipseArc, PointArray,
+                     Point2DArray, Point2DArrayArray, PointFArray, PointRArray>;
+TYPED_TEST_SUITE(RoundTrip, AllTypes);
+
+TYPED_TEST(RoundTrip, JsonTextAndCborGiveBackTheSameBits) {
+    const TypeParam value = Sample<TypeParam>();
+    const auto expected = Bits(value);
+    EXPECT_EQ(Bits(FromJsonText<TypeParam>(ToJsonText(value))), expected);
+    EXPECT_EQ(Bits(FromJsonText<TypeParam>(ToJsonText(value, 2))), expected);
+    EXPECT_EQ(Bits(FromCbor<TypeParam>(ToCbor(value))), expected);
+    EXPECT_EQ(Bits(FromJson<TypeParam>(ToJson(value))), expected);
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A layout change shows up as a change of these files in review. OSTREL_UPDATE_GOLDEN=1 rewrites them.
+TYPED_TEST(RoundTrip, MatchesItsGoldenFile) {
+    const std::string path = std::string(OSTREL_SOURCE_DIR) + "/tests/serialization/golden/" +
+                             std::string(TypeName<TypeParam>()) + ".json";
+    const std::string text = ToJsonText(Sample<TypeParam>(), 2) + "\n";
+    if (std::getenv("OSTREL_UPDATE_GOLDEN") != nullptr) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    EXPECT_EQ(text, ReadFile(path)) << path;
+}
+
+// docs/design.md lists every layout; its tables must be the ones the code reads and writes.
+std::vector<MemberInfo> DocumentedLayout(const std::string& design, std::string_view type) {
+    const std::string heading = "### `" + std::string(type) + "`\n";
+    const auto at = design.find(heading);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no section for " << type;
+        return {};
+    }
+    std::vector<MemberInfo> members;
+    std::istringstream lines(design.substr(at + heading.size()));
+    std::string line;
+    while (std::getline(lines, line) && !line.starts_with("###")) {
+        if (!line.starts_with("| ") || line.starts_with("| Member")) {
+            continue;
+        }
+        std::vector<std::string> cells;
+        std::istringstream row(line.substr(1));
+        std::string cell;
+        while (std::getline(row, cell, '|')) {
+            cells.push_back(cell.substr(1, cell.size() - 2));
+        }
+        members.push_back({cells.at(0), cells.at(1)});
+    }
+    return members;
+}
+
+TYPED_TEST(RoundTrip, LayoutIsTheDocumentedOne) {
+    const std::string design = ReadFile(std::string(OSTREL_SOURCE_DIR) + "/docs/design.md");
+    const std::vector<MemberInfo> documented = DocumentedLayout(design, TypeName<TypeParam>());
+    const std::vector<MemberInfo> layout = GetLayout<TypeParam>();
+    ASSERT_EQ(layout.size(), documented.size());
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        EXPECT_EQ(layout[i].Name, documented[i].Name);
+        EXPECT_EQ(layout[i].Type, documented[i].Type);
+    }
+}
+
+TEST(Serialization, WritesMembersInLayoutOrderWithNonFiniteValuesAsText) {
+    EXPECT_EQ(
+        ToJson(Line{P1, P3}).dump(),
+        R"({"S":{"X":0.1,"Y":-0.0,"Z":0.3333333333333333},"E":{"X":"NaN","Y":"Infinity","Z":"-Infinity"}})");
+    EXPECT_EQ(ToJsonText(Point2D{1, 2}),
+              R"({"format":"ostrel","version":1,"type":"Point2D","value":{"X":1.0,"Y":2.0}})");
+}
+
+TEST(Serialization, NlohmannConvertsTheTypesDirectly) {
+    const Json json = Arc{P1, Point::ZVector, Point::XVector, 10, 0, 90};
+    EXPECT_EQ(json["Radius"], 10.0);
+    const Arc back = json.get<Arc>();
+    EXPECT_EQ(back.SweepAngle, 90);
+    EXPECT_EQ(std::memcmp(&back.Center, &P1, sizeof(Point)), 0);
+}
+
+struct Refusal {
+    const char* name;
+    std::function<void()> read;
+    const char* path;
+    const char* reason;
+};
+
+template <class T>
+std::function<void()> ReadValue(const char* json) {
+    return [json] { (void)FromJson<T>(ParseJsonText(json), "value"); };
+}
+
+template <class T>
+std::function<void()> ReadDocument(const char* json) {
+    return [json] { (void)FromJsonText<T>(json); };
+}
+
+TEST(Serialization, RefusesWhatIsNotTheLayoutAndNamesTheMember) {
+    const Refusal cases[] = {
+        {"missing member", ReadValue<Point>(R"({"X":1,"Y":2})"), "value.Z", "missing member"},
+        {"extra member", ReadValue<Point>(R"({"X":1,"Y":2,"Z":3,"W":4})"), "value",
+         "unexpected member \"W\""},
+        {"text for a number", ReadValue<Point>(R"({"X":1,"Y":"2","Z":3})"), "value.Y", "expected a number"},
+        {"null for a number", ReadValue<Point>(R"({"X":1,"Y":null,"Z":3})"), "value.Y", "expected a number"},
+        {"array for an object", ReadValue<Point>("[1,2,3]"), "value", "expected an object"},
+        {"deep path",
+         ReadValue<Point2DArrayArray>(R"({"pointsList":[{"points":[]},{"points":[{"X":1,"Y":2},{"X":1}]}]})"),
+         "value.pointsList[1].points[1].Y", "missing member"},
+        {"list not an array", ReadValue<PointArray>(R"({"points":{}})"), "value.points", "expected an array"},
+        {"fraction for an integer", ReadValue<PointIndex>(R"({"X":1,"Y":2.5,"Z":3})"), "value.Y",
+         "expected an integer"},
+        {"integer beyond 32 bits", ReadValue<PointIndex>(R"({"X":2147483648,"Y":0,"Z":0})"), "value.X",
+         "outside"},
+        {"float beyond its range", ReadValue<PointF>(R"({"X":1e39,"Y":0,"Z":0})"), "value.X",
+         "outside the range"},
+        {"unknown text number", ReadValue<Point2D>(R"({"X":"nan","Y":0})"), "value.X", "expected a number"},
+        {"radii and points apart",
+         ReadValue<PointRArray>(R"({"points":{"points":[{"X":0,"Y":0,"Z":0}]},"radiusList":[]})"),
+         "value.radiusList", "as many radii"},
+        {"ranges not an array", ReadValue<ScalarRanges>(R"({"Min":0,"Max":1})"), "value",
+         "expected an array"},
+        {"wrong type name",
+         ReadDocument<Point>(R"({"format":"ostrel","version":1,"type":"Point2D","value":{}})"), "type",
+         "expected \"Point\""},
+        {"wrong format", ReadDocument<Point>(R"({"format":"other","version":1,"type":"Point","value":{}})"),
+         "format", "expected"},
+        {"newer version", ReadDocument<Point>(R"({"format":"ostrel","version":2,"type":"Point","value":{}})"),
+         "version", "expected 1"},
+        {"no value", ReadDocument<Point>(R"({"format":"ostrel","version":1,"type":"Point"})"), "value",
+         "missing"},
+        {"extra envelope member",
+         ReadDocument<Point>(
+             R"({"format":"ostrel","version":1,"type":"Point","value":{"X":0,"Y":0,"Z":0},"x":0})"),
+         "", "only format"},
+        {"not JSON", ReadDocument<Point>(R"({"format":)"), "", "parse error"},
+        {"duplicate member", ReadDocument<Point>(R"({"format":"ostrel","format":"ostrel"})"), "",
+         "duplicate member"},
+        {"trailing text",
+         ReadDocument<Point>(
+             R"({"format":"ostrel","version":1,"type":"Point","value":{"X":0,"Y":0,"Z":0}} x)"),
+         "", "parse error"},
+    };
+    for (const Refusal& c : cases) {
+        try {
+            c.read();
+            ADD_FAILURE() << c.name << ": read without error";
+        } catch (const SerializationException& e) {
+            EXPECT_EQ(e.Path(), c.path) << c.name;
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << c.name << ": " << e.what();
+        }
+    }
+}
+
+TEST(Serialization, ParsersBoundNestingAndObjectSize) {
+    EXPECT_NO_THROW((void)ParseJsonText(std::string(MaximumDepth, '[') + std::string(MaximumDepth, ']')));
+    EXPECT_THROW((void)ParseJsonText(std::string(MaximumDepth + 1, '[') + std::string(MaximumDepth + 1, ']')),
+                 SerializationException);
+    // Far deeper than any stack would take, refused at the bound.
+    EXPECT_THROW((void)ParseCbor(std::vector<std::uint8_t>(1000000, 0x81)), SerializationException);
+
+    std::string wide = "{";
+    for (int i = 0; i < 65; ++i) {
+        wide += (i == 0 ? "\"m" : ",\"m") + std::to_string(i) + "\":0";
+    }
+    EXPECT_THROW((void)ParseJsonText(wide + "}"), SerializationException);
+}
+
+TEST(Serialization, CborRefusesByteStringsNonFiniteNumbersAndTruncation) {
+    // [h'00'] : a byte string inside an array.
+    EXPECT_THROW((void)ParseCbor(std::vector<std::uint8_t>{0x81, 0x41, 0x00}), SerializationException);
+    // {"X": NaN (half float), "Y": 0}: a number the model never holds.
+    const std::vector<std::uint8_t> nan{0xA2, 0x61, 'X', 0xF9, 0x7E, 0x00, 0x61, 'Y', 0x00};
+    EXPECT_THROW((void)FromJson<Point2D>(ParseCbor(nan)), SerializationException);
+    std::vector<std::uint8_t> bytes = ToCbor(Sample<PointArray>());
+    bytes.pop_back();
+    EXPECT_THROW((void)FromCbor<PointArray>(bytes), SerializationException);
+    // An array claiming 2^32 elements with none behind it.
+    EXPECT_THROW((void)ParseCbor(std::vector<std::uint8_t>{0x9A, 0xFF, 0xFF, 0xFF, 0xFF}),
+                 SerializationException);
+}
+
+} // namespace
+} // namespace Ostrel::Serialization
