@@ -1,5 +1,6 @@
 #include "CurveCommands.h"
 #include "Demo.h"
+#include "MeshCommands.h"
 #include "PolygonCommands.h"
 #include "TextCommands.h"
 
@@ -30,6 +31,9 @@ int main(int argc, char** argv) {
 
     Ostrel::App::PolygonArguments polygonArguments;
     CLI::App* polygon = Ostrel::App::AddPolygonCommands(app, polygonArguments);
+
+    Ostrel::App::MeshArguments meshArguments;
+    CLI::App* meshLines = Ostrel::App::AddMeshCommands(app, meshArguments);
 
     std::string expression;
     CLI::App* calc =
@@ -71,6 +75,9 @@ int main(int argc, char** argv) {
         }
         if (polygon->parsed()) {
             return Ostrel::App::RunPolygon(polygonArguments, std::cout, std::cerr);
+        }
+        if (meshLines->parsed()) {
+            return Ostrel::App::RunMeshHiddenLines(meshArguments, std::cout, std::cerr);
         }
         if (calc->parsed()) {
             return Ostrel::App::RunCalc(expression, std::cout, std::cerr);
