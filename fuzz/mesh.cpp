@@ -5,7 +5,9 @@
 // - every face corner is a vertex of the mesh and every face is registered at its
 //   corners by the registration rule;
 // - the visible and hidden polylines hold exactly the edges the faces mark as
-//   emitted in `line_sw`, each as a segment between its two corner points;
+//   emitted in `line_sw`, each as a segment between its two corner points, and
+//   they are the polylines the plain joiner makes of those edges in emission
+//   order (faces in order, edges 0 to 3);
 // - every ridge polyline point is a vertex point, and there are at most four
 //   ridge segments per face;
 // - a clipped segment that remains is finite and lies within the original's plan box;
@@ -14,6 +16,7 @@
 #include "ostrel/math/vector/Matrix.h"
 
 #include "FuzzInput.h"
+#include "MeshJoinReference.h"
 
 #include <algorithm>
 #include <array>
@@ -197,12 +200,45 @@ bool Finite(PointF p) {
     return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z);
 }
 
+// The polylines the plain joiner makes of the edges marked in `line_sw` (bits from
+// `shift`), in the order the extraction emits them.
+std::vector<std::vector<PointF>> Joined(const Mesh& mesh, int shift) {
+    Ostrel::Fuzz::MeshJoinReference joiner;
+    for (const auto& face : mesh.Faces()) {
+        for (int k = 0; k < 4; ++k) {
+            if ((face->line_sw >> (shift + k)) & 1) {
+                joiner.AddLine(face->Vertexs[k], face->Vertexs[(k + 1) % 4]);
+            }
+        }
+    }
+    return joiner.Lines();
+}
+
+bool SameLines(const std::vector<PointFArray>& lines, const std::vector<std::vector<PointF>>& expected) {
+    if (lines.size() != expected.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (static_cast<std::size_t>(lines[i].Count()) != expected[i].size()) {
+            return false;
+        }
+        for (std::size_t j = 0; j < expected[i].size(); ++j) {
+            if (KeyOf(lines[i][static_cast<int>(j)]) != KeyOf(expected[i][j])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void CheckLines(const Mesh& mesh) {
     std::vector<PointFArray> show;
     std::vector<PointFArray> hide;
     mesh.GetDrawLine(&show, &hide);
     Check(FromLines(show) == FromBits(mesh, 0));
     Check(FromLines(hide) == FromBits(mesh, 4));
+    Check(SameLines(show, Joined(mesh, 0)));
+    Check(SameLines(hide, Joined(mesh, 4)));
 
     std::set<Key> points;
     for (const auto& vertex : mesh.Vertexs()) {

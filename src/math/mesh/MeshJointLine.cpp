@@ -6,23 +6,16 @@
 namespace Ostrel::Math {
 
 void Mesh::JointLine::Chain::PushFront(PointF p) {
-    if (flipped) {
-        points.push_back(p);
-    } else {
-        points.push_front(p);
-    }
+    (flipped ? back : front).push_back(p);
 }
 
 void Mesh::JointLine::Chain::PushBack(PointF p) {
-    if (flipped) {
-        points.push_front(p);
-    } else {
-        points.push_back(p);
-    }
+    (flipped ? front : back).push_back(p);
 }
 
 PointF Mesh::JointLine::Chain::At(std::size_t i) const {
-    return flipped ? points[points.size() - 1 - i] : points[i];
+    const std::size_t j = flipped ? Size() - 1 - i : i;
+    return j < front.size() ? front[front.size() - 1 - j] : back[j - front.size()];
 }
 
 // The first live polyline after position `after` with an end at `u` or `w`

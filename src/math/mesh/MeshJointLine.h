@@ -4,7 +4,6 @@
 #include "ostrel/math/mesh/Mesh.h"
 
 #include <cstddef>
-#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -24,18 +23,24 @@ struct Mesh::Neighbour {
 /// the shorter polyline's points onto the longer, so n segments cost about n log n.
 class Mesh::JointLine {
 public:
+    /// A joiner for edges among about `vertexCount` vertices.
+    explicit JointLine(std::size_t vertexCount) { ends.reserve(vertexCount); }
+
     /// Adds the segment from `vertex1` to `vertex2`.
     void AddLine(const Vertex* vertex1, const Vertex* vertex2);
     /// Appends the polylines, in order, to `output`.
     void AppendTo(std::vector<PointFArray>& output) const;
 
 private:
-    // A polyline's points with a flag that reverses it in O(1).
+    // A polyline's points, growable at both ends: `front` holds the leading points in
+    // reverse, `back` the rest in order; `flipped` reverses the whole in O(1). An
+    // empty chain allocates nothing.
     struct Chain {
-        std::deque<PointF> points;
+        std::vector<PointF> front;
+        std::vector<PointF> back;
         bool flipped = false;
 
-        [[nodiscard]] std::size_t Size() const { return points.size(); }
+        [[nodiscard]] std::size_t Size() const { return front.size() + back.size(); }
         void PushFront(PointF p);
         void PushBack(PointF p);
         [[nodiscard]] PointF At(std::size_t i) const;

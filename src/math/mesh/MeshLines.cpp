@@ -71,10 +71,10 @@ void Mesh::GetDrawLine(std::vector<PointFArray>* showPointsArray,
     std::optional<JointLine> show;
     std::optional<JointLine> hide;
     if (showPointsArray != nullptr) {
-        show.emplace();
+        show.emplace(vertexs.size());
     }
     if (hidePointsArray != nullptr) {
-        hide.emplace();
+        hide.emplace(vertexs.size());
     }
     for (const auto& face : faces) {
         face->line_sw = 0;
@@ -136,7 +136,7 @@ void Mesh::GetDrawLine(std::vector<PointFArray>* showPointsArray,
 }
 
 std::vector<PointFArray> Mesh::GetHideRidgeLine() const {
-    JointLine joiner;
+    JointLine joiner(vertexs.size());
     for (const auto& face : faces) {
         const bool front = IsFront(*face);
         const auto& v = face->Vertexs;
