@@ -76,6 +76,17 @@ TEST(MeshClipLine2D, TriangleWithARepeatedCornerAndCollapsedFaces) {
     EXPECT_EQ(Mesh::ClipLine2D(*mesh.Faces()[1], other), C::OutSide);
 }
 
+TEST(MeshClipLine2D, TreatsTheFaceAsConvex) {
+    // A dart taken as it is (`AddSafeFace` does not split it): every edge cuts away its
+    // right-hand side, so a segment inside the dart's left wing but right of the edge
+    // from the reflex corner (5, 3) to (10, 0) is cut away whole.
+    Mesh mesh;
+    mesh.AddVertex(PointFArray{{0, 0, 0}, {5, 3, 0}, {10, 0, 0}, {5, 10, 0}});
+    mesh.AddSafeFace(0, 1, 2, 3, 0, PointF(0, 0, 1));
+    Segment segment{PointF(2.5f, 4, 0), PointF(2.5f, 4.4f, 0)};
+    EXPECT_EQ(Mesh::ClipLine2D(*mesh.Faces()[0], segment), C::OutSide);
+}
+
 TEST(MeshClipLine, KeepsOnlyThePartBehindTheFace) {
     struct Case {
         const char* name;

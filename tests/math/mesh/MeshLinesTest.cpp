@@ -114,6 +114,36 @@ TEST(MeshGetDrawLine, DegenerateEdgesAreNeverDrawn) {
     EXPECT_EQ(lines.show[0], (PointFArray{{10, 10, 0}, {0, 0, 0}, {10, 0, 0}, {10, 10, 0}}));
 }
 
+TEST(MeshGetDrawLine, EdgeToABackFaceIsDrawnOnlyWhenThatFaceLiesBehind) {
+    // A square facing up and, across its edge x = 10, a face turned away that folds
+    // up over the square (in front of its plane) or down behind it.
+    struct Case {
+        const char* name;
+        float fold;
+        F flags;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"FrontOnly, folded down", -5, F::FrontOnly, true},
+        {"FrontOnly, folded up", 5, F::FrontOnly, false},
+        {"smooth outline, folded down", -5, F::None, true},
+        {"smooth outline, folded up", 5, F::None, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh mesh;
+        mesh.AddVertex(
+            PointFArray{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {5, 0, c.fold}, {5, 10, c.fold}});
+        mesh.AddFace(0, 1, 2, 3, F::Hide, c.flags, F::Hide, F::Hide);
+        mesh.AddFace(2, 1, 4, 5, F::Hide, F::Hide, F::Hide, F::Hide);
+        ASSERT_LT(mesh.Faces()[1]->Normal.Z, 0.0f);
+        std::vector<PointFArray> show;
+        mesh.GetDrawLine(&show, nullptr);
+        const std::vector<PointFArray> edge{PointFArray{{10, 0, 0}, {10, 10, 0}}};
+        EXPECT_EQ(show, c.drawn ? edge : std::vector<PointFArray>{});
+    }
+}
+
 TEST(MeshGetHideRidgeLine, BordersAndBackToFrontEdges) {
     // A closed box from above: the top's border seen from the back-facing sides.
     const auto box = Box(10, F::FrontOnly).GetHideRidgeLine();
