@@ -5,6 +5,7 @@
 
 #include "ostrel/math/mesh/Mesh.h"
 #include "ostrel/math/vector/Matrix.h"
+#include "ostrel/math/vector/View.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +23,8 @@ using Math::PointF;
 using Math::PointFArray;
 using Segment = std::array<PointF, 2>;
 
-// Hidden pieces shorter than this (mm, in plan of the view) are corner touches, not occlusion.
+// Pieces shorter than this (mm, in plan of the view) come from corner touches and rounding:
+// they are left out.
 constexpr double ShortestPiece = 0.5;
 
 // Appends the box from `low` to `high`: 8 vertices and 6 outward faces, every edge `FrontOnly`.
@@ -89,15 +91,15 @@ void Occlude(const Segment& s, const std::vector<const Mesh::Face*>& faces, std:
     std::sort(covered.begin(), covered.end());
     double at = 0.0;
     for (const auto& [a, b] : covered) {
-        if (a > at) {
+        if ((a - at) * length > ShortestPiece) {
             visible.push_back({At(s, at), At(s, a)});
         }
-        if (b > at) {
+        if ((b - std::max(a, at)) * length > ShortestPiece) {
             hidden.push_back({At(s, std::max(a, at)), At(s, b)});
-            at = b;
         }
+        at = std::max(at, b);
     }
-    if (at < 1.0) {
+    if ((1.0 - at) * length > ShortestPiece) {
         visible.push_back({At(s, at), s[1]});
     }
 }
@@ -117,8 +119,8 @@ int RunHiddenLineDemo(std::ostream& out, std::ostream& err, const std::string& s
     Mesh mesh;
     AddBox(mesh, PointF(-2000, -200, 0), PointF(2000, 200, 700));
     AddBox(mesh, PointF(-300, -1500, 200), PointF(300, 1500, 500));
-    mesh.Rotate(Math::Matrix::RotationZ(-45));
-    mesh.Rotate(Math::Matrix::RotationX(-54.735610317245346));
+    // The true isometric view from +X, −Y, +Z; the eye then looks down −Z.
+    mesh.Rotate(Math::View(45, 54.735610317245346, 0).Matrix());
 
     std::vector<PointFArray> showLines;
     std::vector<PointFArray> hideLines;

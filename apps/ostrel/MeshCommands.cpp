@@ -7,6 +7,7 @@
 
 #include "ostrel/math/mesh/Mesh.h"
 #include "ostrel/math/vector/Matrix.h"
+#include "ostrel/math/vector/View.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -21,7 +22,6 @@
 namespace Ostrel::App {
 namespace {
 
-using Math::Matrix;
 using Math::Mesh;
 using Math::PointFArray;
 
@@ -31,18 +31,14 @@ const std::map<std::string, Mesh::FaceEdgeFlags> EdgeFlags{
     {"edge", Mesh::FaceEdgeFlags::Edge},
 };
 
-// Turns the model into view coordinates: the viewer looks down −Z of the result.
-void ToView(Mesh& mesh, const std::string& view) {
-    if (view == "front") { // from −Y
-        mesh.Rotate(Matrix::RotationX(-90));
-    } else if (view == "right") { // from +X
-        mesh.Rotate(Matrix::RotationZ(-90));
-        mesh.Rotate(Matrix::RotationX(-90));
-    } else if (view == "iso") { // from +X, −Y, +Z
-        mesh.Rotate(Matrix::RotationZ(-45));
-        mesh.Rotate(Matrix::RotationX(-54.735610317245346));
-    }
-}
+// The standard views by name: the eye's bearing (0 from −Y, 90 from +X) and its angle
+// from straight above; `iso` is the true isometric view from +X, −Y, +Z.
+const std::map<std::string, Math::View> Views{
+    {"top", Math::View(0, 0, 0)},
+    {"front", Math::View(0, 90, 0)},
+    {"right", Math::View(90, 90, 0)},
+    {"iso", Math::View(45, 54.735610317245346, 0)},
+};
 
 nlohmann::json LinesJson(const std::vector<PointFArray>& lines) {
     nlohmann::json all = nlohmann::json::array();
@@ -112,7 +108,7 @@ int RunMeshHiddenLines(const MeshArguments& arguments, std::ostream& out, std::o
         err << "ostrel mesh hidden-lines: " << error << '\n';
         return 2;
     }
-    ToView(mesh, arguments.View);
+    mesh.Rotate(Views.at(arguments.View).Matrix()); // into view coordinates: the eye looks down −Z
     std::vector<PointFArray> visible;
     std::vector<PointFArray> hidden;
     mesh.GetDrawLine(&visible, &hidden);
