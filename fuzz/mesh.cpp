@@ -11,6 +11,7 @@
 // - every ridge polyline point is a vertex point, and there are at most four
 //   ridge segments per face;
 // - a clipped segment that remains is finite and lies within the original's plan box;
+// - the mesh's box holds its vertex points;
 // - a copy has the same faces, flags and normals.
 #include "ostrel/math/mesh/Mesh.h"
 #include "ostrel/math/vector/Matrix.h"
@@ -114,10 +115,20 @@ void Step(Reader& in, Mesh& mesh) {
                              static_cast<std::uint16_t>(in.Byte() << 8 | in.Byte()), in.Point());
         }
         break;
-    case 8:
-        mesh.Rotate(Ostrel::Math::Matrix::RotationX(in.Byte() * 1.5));
-        mesh.Rotate(Ostrel::Math::Matrix::RotationZ(in.Byte() * 1.5));
+    case 8: {
+        const int which = in.Byte() % 4;
+        if (which == 0) {
+            mesh.Rotate(Ostrel::Math::Matrix::RotationX(in.Byte() * 1.5));
+            mesh.Rotate(Ostrel::Math::Matrix::RotationZ(in.Byte() * 1.5));
+        } else if (which == 1) {
+            mesh.Reverse((in.Byte() & 1) != 0, (in.Byte() & 1) != 0, (in.Byte() & 1) != 0);
+        } else if (which == 2) {
+            mesh *= static_cast<double>(in.Byte()) / 16.0;
+        } else {
+            mesh += in.Point();
+        }
         break;
+    }
     default: {
         const int which = in.Byte() % 3;
         if (which == 0) {
@@ -286,6 +297,19 @@ void CheckClip(Reader& in, const Mesh& mesh) {
     }
 }
 
+// The box of the mesh holds every vertex point without a NaN coordinate.
+void CheckRange(const Mesh& mesh) {
+    const Ostrel::Math::RangeF range = mesh.GetRange();
+    if (mesh.Vertexs().empty() || mesh.Vertexs().front()->Point.IsNaN()) {
+        return;
+    }
+    for (const auto& vertex : mesh.Vertexs()) {
+        if (!vertex->Point.IsNaN()) {
+            Check(range.Intersects(vertex->Point));
+        }
+    }
+}
+
 void CheckCopy(const Mesh& mesh) {
     const Mesh copy = mesh.Clone();
     Check(copy.Faces().size() == mesh.Faces().size());
@@ -312,6 +336,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckStructure(mesh);
     CheckLines(mesh);
     CheckCopy(mesh);
+    CheckRange(mesh);
     CheckClip(in, mesh);
     return 0;
 }
