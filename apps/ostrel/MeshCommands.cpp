@@ -93,7 +93,7 @@ CLI::App* AddMeshCommands(CLI::App& app, MeshArguments& arguments) {
     lines
         ->add_option("--edges", arguments.Edges,
                      "Flag of every edge: frontonly (default: drawn from front faces, hidden between back "
-                     "faces), edge (always drawn) or none (outline only)")
+                     "faces), edge (always drawn) or none (only the silhouette of a closed body)")
         ->check(CLI::IsMember({"none", "frontonly", "edge"}));
     lines->add_option("--svg", arguments.Svg, "Write the drawing here instead of printing JSON")
         ->type_name("FILE");
