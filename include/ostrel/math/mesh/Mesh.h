@@ -166,8 +166,8 @@ public:
     /// Closed loops repeat their first point at the end. Writes every face's `line_sw`.
     void GetDrawLine(std::vector<PointFArray>* showPointsArray,
                      std::vector<PointFArray>* hidePointsArray) const;
-    /// The hidden ridge polylines: open borders of the mesh and edges where a back face meets a
-    /// front face.
+    /// The hidden ridge polylines: the open borders of front faces whose edges carry neither
+    /// `FrontOnly` nor `Edge`, and the open borders of back faces and their edges to front faces.
     [[nodiscard]] std::vector<PointFArray> GetHideRidgeLine() const;
 
     /// Clips the segment `linePoints` to the face's outline in plan, in place.
