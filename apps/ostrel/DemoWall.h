@@ -5,6 +5,10 @@
 
 namespace Ostrel::App {
 
+/// A further drawing's file beside the bend's `bendSvgPath`: `suffix` inserted before the
+/// extension (demo.svg, "-wall" → demo-wall.svg).
+[[nodiscard]] std::string SiblingDrawingPath(const std::string& bendSvgPath, const std::string& suffix);
+
 /// The wall drawing's file beside the bend's `bendSvgPath`: `-wall` inserted before the extension
 /// (demo.svg → demo-wall.svg).
 [[nodiscard]] std::string WallDrawingPath(const std::string& bendSvgPath);

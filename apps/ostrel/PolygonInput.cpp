@@ -21,42 +21,6 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// Up to `TextLimit` bytes of `in`; false when there are more.
-bool ReadAll(std::istream& in, std::string& text) {
-    std::array<char, 65536> chunk{};
-    while (in.read(chunk.data(), chunk.size()), in.gcount() > 0) {
-        if (text.size() + static_cast<std::size_t>(in.gcount()) > TextLimit) {
-            return false;
-        }
-        text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-    }
-    return true;
-}
-
-// The text of `@FILE` or `@-`, or nothing with `error` set.
-std::optional<std::string> ReadSource(std::string_view name, std::string& error) {
-    std::string text;
-    std::ifstream file;
-    std::istream* in = &std::cin;
-    if (name != "-") {
-        file.open(std::string(name), std::ios::binary);
-        if (!file) {
-            error = "cannot read \"" + std::string(name) + "\"";
-            return std::nullopt;
-        }
-        in = &file;
-    }
-    if (!ReadAll(*in, text)) {
-        error = "more than " + std::to_string(TextLimit >> 20) + " MiB of text";
-        return std::nullopt;
-    }
-    if (in->bad()) {
-        error = "cannot read \"" + std::string(name) + "\"";
-        return std::nullopt;
-    }
-    return text;
-}
-
 std::string TooMany() {
     return "more than " + std::to_string(PointLimit) + " points";
 }
@@ -157,7 +121,42 @@ bool ReadJson(std::string_view text, Point2DArray& points, std::string& error) {
     return ok;
 }
 
+// Up to `TextLimit` bytes of `in`; false when there are more.
+bool ReadAll(std::istream& in, std::string& text) {
+    std::array<char, 65536> chunk{};
+    while (in.read(chunk.data(), chunk.size()), in.gcount() > 0) {
+        if (text.size() + static_cast<std::size_t>(in.gcount()) > TextLimit) {
+            return false;
+        }
+        text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    }
+    return true;
+}
+
 } // namespace
+
+std::optional<std::string> ReadSource(std::string_view name, std::string& error) {
+    std::string text;
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (name != "-") {
+        file.open(std::string(name), std::ios::binary);
+        if (!file) {
+            error = "cannot read \"" + std::string(name) + "\"";
+            return std::nullopt;
+        }
+        in = &file;
+    }
+    if (!ReadAll(*in, text)) {
+        error = "more than " + std::to_string(TextLimit >> 20) + " MiB of text";
+        return std::nullopt;
+    }
+    if (in->bad()) {
+        error = "cannot read \"" + std::string(name) + "\"";
+        return std::nullopt;
+    }
+    return text;
+}
 
 std::optional<Point2DArray> ReadPolygon(std::string_view text, int minimum, std::string& error) {
     std::optional<std::string> source;

@@ -24,6 +24,10 @@ inline constexpr std::size_t TextLimit = std::size_t{64} << 20;
 [[nodiscard]] std::optional<Math::Point2DArray> ReadPolygon(std::string_view text, int minimum,
                                                             std::string& error);
 
+/// The text of the file `name` (`-` for standard input), at most `TextLimit` bytes; nothing, with
+/// `error` saying why, when it cannot be read or is longer.
+[[nodiscard]] std::optional<std::string> ReadSource(std::string_view name, std::string& error);
+
 /// `text` in double quotes, cut short when long, for a message.
 [[nodiscard]] std::string Quoted(std::string_view text);
 

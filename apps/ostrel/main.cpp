@@ -4,6 +4,7 @@
 #include "CurveCommands.h"
 #include "Demo.h"
 #include "GuidProtectCommands.h"
+#include "MeshCommands.h"
 #include "PolygonCommands.h"
 #include "TextCommands.h"
 
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
 
     Ostrel::App::CatalogueArguments catalogueArguments;
     CLI::App* catalogue = Ostrel::App::AddCatalogueCommands(app, catalogueArguments);
+    Ostrel::App::MeshArguments meshArguments;
+    CLI::App* meshLines = Ostrel::App::AddMeshCommands(app, meshArguments);
 
     std::string expression;
     CLI::App* calc =
@@ -88,6 +91,9 @@ int main(int argc, char** argv) {
         }
         if (catalogue->parsed()) {
             return Ostrel::App::RunCatalogue(*catalogue, catalogueArguments, std::cout, std::cerr);
+        }
+        if (meshLines->parsed()) {
+            return Ostrel::App::RunMeshHiddenLines(meshArguments, std::cout, std::cerr);
         }
         if (calc->parsed()) {
             return Ostrel::App::RunCalc(expression, std::cout, std::cerr);

@@ -24,6 +24,7 @@
 #include "ostrel/math/curve/Ellipse.h"
 #include "ostrel/math/curve/EllipseArc.h"
 #include "ostrel/math/curve/Line.h"
+#include "ostrel/math/mesh/Mesh.h"
 #include "ostrel/math/vector/Matrix.h"
 #include "ostrel/math/vector/Plane.h"
 #include "ostrel/math/vector/Point.h"
