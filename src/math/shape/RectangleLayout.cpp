@@ -1,3 +1,4 @@
+#include "../curve/CircleInternal.h"
 #include "ostrel/math/core/Angle.h"
 #include "ostrel/math/core/Calc.h"
 #include "ostrel/math/shape/Box.h"
@@ -5,8 +6,10 @@
 #include "ostrel/math/vector/Matrix.h"
 #include "ostrel/math/vector/Plane.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace Ostrel::Math {
 
@@ -21,6 +24,61 @@ PointArray Rectangle::GetCenterPointArray(int n) const {
     for (int i = 0; i < n; ++i) {
         p += Vector * step;
         result.Add(p);
+    }
+    return result;
+}
+
+namespace {
+
+// The row lengths of an even layout of n points (Algorithms of the layout): one row, the 2-2 and
+// 2-1-2 patterns for four and five points, or a near-square grid from the aspect ratio.
+std::vector<int> EvenRows(int n, double width, double height) {
+    if (n < 6) {
+        if (n >= 4 && width <= height * 3.0) {
+            return n == 4 ? std::vector<int>{2, 2} : std::vector<int>{2, 1, 2};
+        }
+        return {n};
+    }
+    if (height <= Calc::Epsilon) {
+        return {n};
+    }
+    // Counts from the aspect ratio, kept between 1 and n: a zero or non-finite ratio would give no
+    // columns or a row count beyond any integer.
+    const auto count = [n](double value) {
+        const double rounded = Calc::RoundUp(value, 0);
+        return std::isnan(rounded) ? 1 : static_cast<int>(std::clamp(rounded, 1.0, static_cast<double>(n)));
+    };
+    const int cols = count(std::sqrt(width / height * n));
+    const int rowCount = count(std::sqrt(height / width * n));
+    std::vector<int> rows;
+    int rest = n;
+    for (int i = 0; i < rowCount && rest > 0; ++i) {
+        rows.push_back(std::min(cols, rest));
+        rest -= cols;
+    }
+    return rows;
+}
+
+} // namespace
+
+PointArray Rectangle::GetEvenlySpacePointArray(int n) const {
+    PointArray result;
+    if (n <= 0) {
+        return result;
+    }
+    detail::CheckDivideCount(n, "n");
+    const std::vector<int> rows = EvenRows(n, Width, Height);
+    const double pitch = Height / static_cast<double>(rows.size());
+    const Point y = YVector();
+    Point rowStart = Edge(1) - y * (pitch / 2.0);
+    for (const int inRow : rows) {
+        const double q = Width / (n <= 5 ? inRow : rows.front());
+        Point p = rowStart + Vector * (q / 2.0);
+        for (int i = 0; i < inRow; ++i) {
+            result.Add(p);
+            p += Vector * q;
+        }
+        rowStart -= y * pitch;
     }
     return result;
 }

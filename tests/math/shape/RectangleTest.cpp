@@ -1,11 +1,14 @@
 #include "ostrel/math/shape/Rectangle.h"
 #include "ostrel/math/collection/Point2DArray.h"
 #include "ostrel/math/vector/Matrix.h"
+#include "ostrel/platform/Exceptions.h"
 
 #include "support/PointExpect.h"
 #include "support/SpatialFlags.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace Ostrel::Math {
 namespace {
@@ -146,6 +149,58 @@ TEST(RectangleLayout, CentrePointsVectorAndRoundedCorners) {
     const Line bottom = r.GetEdgeLine(2, 1);
     ExpectPointNear(bottom.S, {-4, -5, 0});
     ExpectPointNear(bottom.E, {4, -5, 0});
+}
+
+TEST(RectangleLayout, EvenlySpacedPoints) {
+    const Rectangle square(Point(0, 0, 0), Point(0, 0, 1), Point(1, 0, 0), 10, 10);
+    const PointArray four = square.GetEvenlySpacePointArray(4);
+    ASSERT_EQ(four.Count(), 4);
+    ExpectPointNear(four[0], {-2.5, 2.5, 0});
+    ExpectPointNear(four[3], {2.5, -2.5, 0});
+    const Rectangle wide(Point(0, 0, 0), Point(0, 0, 1), Point(1, 0, 0), 40, 10);
+    const PointArray row = wide.GetEvenlySpacePointArray(4);
+    ASSERT_EQ(row.Count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        ExpectPointNear(row[i], {-15.0 + 10 * i, 0, 0});
+    }
+    const PointArray seven = square.GetEvenlySpacePointArray(7);
+    ASSERT_EQ(seven.Count(), 7);
+    EXPECT_NEAR(seven[6].X, seven[0].X, 1e-12); // the last row's one point in the left column
+    EXPECT_NEAR(seven[6].Y, -10.0 / 3, 1e-12);
+    EXPECT_EQ(square.GetEvenlySpacePointArray(0).Count(), 0);
+    const Rectangle flat(Point(0, 0, 0), Point(0, 0, 1), Point(1, 0, 0), 0, 10);
+    EXPECT_EQ(flat.GetEvenlySpacePointArray(9).Count(), 9); // no columns to spread over: one column
+    EXPECT_THROW((void)square.GetEvenlySpacePointArray(Arc::MaximumDivideCount + 1),
+                 System::ArgumentOutOfRangeException);
+}
+
+TEST(RectangleMarking, PatternsAndNulls) {
+    const Rectangle r(Point(0, 0, 0), Point(0, 0, 1), Point(1, 0, 0), 10, 4);
+    EXPECT_FALSE(r.GetLines(5, 1).has_value());
+    EXPECT_FALSE(r.GetLines(4, 0).has_value());
+    EXPECT_EQ(r.GetLines(0, 6)->size(), 2u);
+    const auto grid = r.GetLines(0, 2);
+    ASSERT_EQ(grid->size(), 6u); // the centre lines, then x = ±2 and ±4; 2 is not below H/2
+    const auto diagonals = r.GetLines(1, 0);
+    ASSERT_EQ(diagonals->size(), 2u);
+    ExpectPointNear((*diagonals)[0].S, r.Edge(0));
+    const auto tee = r.GetLines(2, 0);
+    ASSERT_EQ(tee->size(), 2u);
+    ExpectPointNear((*tee)[0].S, {0, 1.875, 0}); // stem top: c + b·h with h = 2.5, c = −0.625
+    const auto ticks = r.GetLines(3, 0);
+    ASSERT_EQ(ticks->size(), 4u);
+    ExpectPointNear((*ticks)[0].E, r.Edge(0));
+    // The hatch lines run at 45° and end on the outline.
+    const auto hatch = r.GetLines(4, 1);
+    ASSERT_TRUE(hatch.has_value());
+    EXPECT_GT(hatch->size(), 4u);
+    for (const Line& line : *hatch) {
+        EXPECT_NEAR(std::abs(line.Vector().X), std::abs(line.Vector().Y), 1e-9);
+        EXPECT_TRUE(r.Contains(line.S));
+        EXPECT_TRUE(r.Contains(line.E));
+    }
+    EXPECT_THROW((void)r.GetLines(0, 1e-9), System::ArgumentOutOfRangeException);
+    EXPECT_THROW((void)r.GetLines(4, 1e-9), System::ArgumentOutOfRangeException);
 }
 
 TEST(RectangleSeeming, DiagonalsAndUpwardSides) {

@@ -8,7 +8,9 @@
 #include "ostrel/platform/drawing/RectangleF.h"
 
 #include <array>
+#include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace Ostrel::Math {
 
@@ -125,12 +127,21 @@ struct Rectangle {
 
     /// `n` points dividing the width centre line into n + 1 equal parts; only the centre for n ≤ 0.
     [[nodiscard]] PointArray GetCenterPointArray(int n) const;
+    /// `n` points spread evenly over the rectangle in rows, row by row from the top, left to right;
+    /// empty for n ≤ 0. Raises `System::ArgumentOutOfRangeException` above `Arc::MaximumDivideCount`.
+    [[nodiscard]] PointArray GetEvenlySpacePointArray(int n) const;
     /// The outward axis direction of the side `point` faces (the width axis on a tie).
     [[nodiscard]] Point GetVector(Point point) const;
     /// The quarter arc of radius `radius` rounding corner `index`.
     [[nodiscard]] Arc GetEdgeArc(int index, double radius) const;
     /// Side `index` shortened by `radius` at both ends.
     [[nodiscard]] Line GetEdgeLine(int index, double radius) const;
+
+    /// Marking lines inside the rectangle: 0 centre lines and a grid of pitch `value`, 1 the
+    /// diagonals, 2 a T mark, 3 corner ticks, 4 a diagonal hatch of pitch `value` (> 0); null for any
+    /// other pattern. A pitch giving more than `Arc::MaximumDivideCount` lines raises
+    /// `System::ArgumentOutOfRangeException`.
+    [[nodiscard]] std::optional<std::vector<Line>> GetLines(int pattern, double value) const;
 
     // Seeming lines.
 
