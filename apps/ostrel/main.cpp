@@ -1,6 +1,7 @@
 #include "CurveCommands.h"
 #include "Demo.h"
 #include "PolygonCommands.h"
+#include "ShapeCommands.h"
 #include "TextCommands.h"
 
 #include <CLI/CLI.hpp>
@@ -30,6 +31,9 @@ int main(int argc, char** argv) {
 
     Ostrel::App::PolygonArguments polygonArguments;
     CLI::App* polygon = Ostrel::App::AddPolygonCommands(app, polygonArguments);
+
+    Ostrel::App::ShapeArguments shapeArguments;
+    Ostrel::App::AddShapeCommands(app, shapeArguments);
 
     std::string expression;
     CLI::App* calc =
@@ -71,6 +75,9 @@ int main(int argc, char** argv) {
         }
         if (polygon->parsed()) {
             return Ostrel::App::RunPolygon(polygonArguments, std::cout, std::cerr);
+        }
+        if (Ostrel::App::ShapeCommandParsed(shapeArguments)) {
+            return Ostrel::App::RunShape(shapeArguments, std::cout, std::cerr);
         }
         if (calc->parsed()) {
             return Ostrel::App::RunCalc(expression, std::cout, std::cerr);
