@@ -41,10 +41,13 @@ Rectangle Point2DArray::GetRectangleIncludeVector(Point2D vector, Point2D yvecto
     double maxA = 0.0;
     double minB = 0.0;
     double maxB = 0.0;
-    for (int i = 0; i < Count(); ++i) {
-        const Point d = Point((*this)[i].X, (*this)[i].Y, 0.0) - c;
-        const double a = Point::ComponentsOfVector(d, v);
-        const double b = Point::ComponentsOfVector(d, yv);
+    // `Point::ComponentsOfVector` with the axis lengths taken once: the same quotients, bit for bit.
+    const double vLength = v.Length();
+    const double yLength = yv.Length();
+    for (const Point2D p : *this) {
+        const Point d = Point(p.X, p.Y, 0.0) - c;
+        const double a = vLength == 0.0 ? 0.0 : Point::Dot(d, v) / vLength;
+        const double b = yLength == 0.0 ? 0.0 : Point::Dot(d, yv) / yLength;
         minA = std::min(minA, a);
         maxA = std::max(maxA, a);
         minB = std::min(minB, b);

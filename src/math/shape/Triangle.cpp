@@ -62,6 +62,12 @@ bool Triangle::SetPoint(Point point1, Point point2, Point point3) {
     }
     Normal = turn.UnitVector();
     Vector = Normal.Vertical();
+    // A normal within 0.001 of vertical gets the X axis, which is not quite perpendicular to it: take
+    // its part across the normal, so the frame is orthonormal and the offsets give the corners back.
+    const double across = Point::Dot(Vector, Normal);
+    if (across != 0.0) {
+        Vector = (Vector - Normal * across).UnitVector();
+    }
     BasePoint = point1;
     const Point y = YVector();
     OffsetX2 = Point::ComponentsOfVector(point2 - point1, Vector);

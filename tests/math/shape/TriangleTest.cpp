@@ -44,6 +44,17 @@ TEST(TriangleCorners, TiltedCornersComeBack) {
     ExpectPointNear(t.Edge(2), c, 1e-9);
 }
 
+// A normal a hair off vertical: the X axis is not perpendicular to it, so it is straightened first.
+TEST(TriangleCorners, NearlyLevelCornersComeBack) {
+    const Point a(-32, -0.0024, -0.0054);
+    const Point b(-0.0024, -0.0024, -0.0024);
+    const Point c(-32, -32, -0.0024);
+    const Triangle t = FromCorners(a, b, c);
+    EXPECT_NEAR(Point::Dot(t.Vector, t.Normal), 0.0, 1e-15);
+    ExpectPointNear(t.Edge(1), b, 1e-12);
+    ExpectPointNear(t.Edge(2), c, 1e-12);
+}
+
 // Exactly collinear corners: the unit normal of rounding noise must not pass as a plane.
 TEST(TriangleCorners, CollinearOrCoincidentCornersAreRefusedAndLeaveTheTriangle) {
     const Triangle before = FromCorners({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
