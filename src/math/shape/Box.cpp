@@ -4,6 +4,7 @@
 #include "ostrel/math/vector/Matrix.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Ostrel::Math {
 namespace {
@@ -226,25 +227,21 @@ void Box::Reverse(bool x, bool y, bool z) {
 
 void Box::ExpandArea(Point point) {
     const Point local = Matrix::ToPlane(Normal, Vector).MultiplyTo(point - Center);
-    if (local.X > Width / 2.0) {
-        const double d = local.X - Width / 2.0;
-        Width += d;
-        Center += Vector * (d / 2.0);
-    } else if (local.X < -Width / 2.0) {
-        const double d = local.X + Width / 2.0;
-        Width -= d;
-        Center += Vector * (d / 2.0);
-    }
-    const Point y = YVector();
-    if (local.Y > Height / 2.0) {
-        const double d = local.Y - Height / 2.0;
-        Height += d;
-        Center += y * (d / 2.0);
-    } else if (local.Y < -Height / 2.0) {
-        const double d = local.Y + Height / 2.0;
-        Height -= d;
-        Center += y * (d / 2.0);
-    }
+    // Across an axis centred on `Center`: the size grows by the overshoot, the centre by half of it.
+    const auto grow = [this](double coordinate, double& size, Point axis) {
+        double d = 0.0;
+        if (coordinate > size / 2.0) {
+            d = coordinate - size / 2.0;
+        } else if (coordinate < -size / 2.0) {
+            d = coordinate + size / 2.0;
+        }
+        if (d != 0.0) {
+            size += std::abs(d);
+            Center += axis * (d / 2.0);
+        }
+    };
+    grow(local.X, Width, Vector);
+    grow(local.Y, Height, YVector());
     if (local.Z > Depth) {
         Depth = local.Z;
     } else if (local.Z < 0.0) {

@@ -1,6 +1,7 @@
 #include "ostrel/math/shape/Polygon.h"
 
 #include "../curve/CircleInternal.h"
+#include "ShapeOutline.h"
 #include "ostrel/math/core/Angle.h"
 #include "ostrel/math/core/Calc.h"
 #include "ostrel/math/vector/Matrix.h"
@@ -76,17 +77,8 @@ Point Polygon::Project(Point point) const {
         return Point::Empty;
     }
     CheckCornerCount(Corners);
-    Point best = Line::ProjectOnSegment(Edge(0), Edge(1), point);
-    double bestDistance = best.Distance(point);
-    for (int i = 1; i < Corners; ++i) {
-        const Point candidate = Line::ProjectOnSegment(Edge(i), Edge(i + 1), point);
-        const double distance = candidate.Distance(point);
-        if (distance < bestDistance) {
-            best = candidate;
-            bestDistance = distance;
-        }
-    }
-    return best;
+    return detail::NearestOnSides(
+        Corners, [this](int i) { return Line(Edge(i), Edge(i + 1)); }, point);
 }
 
 Point Polygon::Project(Point point, Point vector) const {

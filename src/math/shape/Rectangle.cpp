@@ -1,6 +1,7 @@
 #include "ostrel/math/shape/Rectangle.h"
 
 #include "../curve/CircleInternal.h"
+#include "ShapeOutline.h"
 #include "ostrel/math/collection/Point2DArray.h"
 #include "ostrel/math/core/Calc.h"
 #include "ostrel/math/vector/Matrix.h"
@@ -83,17 +84,8 @@ System::Drawing::RectangleF Rectangle::GetRangeOnXY() const {
 }
 
 Point Rectangle::Project(Point point) const {
-    Point best = EdgeLine(0).ProjectOnSegment(point);
-    double bestDistance = best.Distance(point);
-    for (int side = 1; side < 4; ++side) {
-        const Point candidate = EdgeLine(side).ProjectOnSegment(point);
-        const double distance = candidate.Distance(point);
-        if (distance < bestDistance) {
-            best = candidate;
-            bestDistance = distance;
-        }
-    }
-    return best;
+    return detail::NearestOnSides(
+        4, [this](int side) { return EdgeLine(side); }, point);
 }
 
 Point Rectangle::Project(Point point, Point vector) const {
