@@ -1,5 +1,6 @@
 #include "Demo.h"
 
+#include "DemoBeam.h"
 #include "DemoBend.h"
 #include "DemoWall.h"
 #include "DivideSettings.h"
@@ -84,7 +85,8 @@ int RunDemo(const std::string& svgPath, std::ostream& out, std::ostream& err) {
         << '\n';
 
     const int code = RunBendDemo(run[0], run[1], run[2], out, err, svgPath);
-    return code != 0 ? code : RunWallDemo(out, err, WallDrawingPath(svgPath));
+    const int wall = code != 0 ? code : RunWallDemo(out, err, WallDrawingPath(svgPath));
+    return wall != 0 ? wall : RunBeamDemo(out, err, BeamDrawingPath(svgPath));
 }
 
 } // namespace Ostrel::App
