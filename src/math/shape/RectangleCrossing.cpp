@@ -17,6 +17,12 @@ bool WithinHalf(double x, double half) {
     return x <= half || Calc::IsNearValue(x, half, DefaultEpsilon);
 }
 
+// Whether the parameter `t` along a line of plan length `length` lies in [0, 1], ends within 0.001.
+bool WithinUnit(double t, double length) {
+    const double slack = length > 0.0 ? DefaultEpsilon / length : 0.0;
+    return t >= -slack && t <= 1.0 + slack;
+}
+
 PointArray OutlineCrossingsXY(const Rectangle& rect, Point s, Point e, Prolong prolong) {
     PointArray found;
     for (int side = 0; side < 4; ++side) {
@@ -27,8 +33,10 @@ PointArray OutlineCrossingsXY(const Rectangle& rect, Point s, Point e, Prolong p
         }
         const double t = Line::GetProjectInterpolaterXY(s, e, crossPoint);
         const double u = Line::GetProjectInterpolaterXY(edge.S, edge.E, crossPoint);
-        const bool onSide = u >= 0.0 && u <= 1.0;
-        const bool onSegment = t >= 0.0 && t <= 1.0;
+        // The parameters carry rounding: a line through a corner can land a hair past the end of both
+        // sides there. Ends are taken with the library's 0.001 of slack, measured along each line.
+        const bool onSide = WithinUnit(u, (edge.E - edge.S).LengthXY());
+        const bool onSegment = WithinUnit(t, (e - s).LengthXY());
         const bool keep = prolong == Prolong::Both || (onSide && (prolong == Prolong::Line || onSegment));
         if (keep) {
             found.Add(s + (e - s) * t);

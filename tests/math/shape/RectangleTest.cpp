@@ -83,6 +83,22 @@ TEST(RectangleCrossing, OutlineCrossingsInPlan) {
     EXPECT_EQ(r.GetCrossPointOnProlongationSegmentXY({1, 1, 0}, {2, 2, 0}).Count(), 3); // (0, 0) once
 }
 
+// A segment from the centre out through a corner of a turned rectangle crosses the outline there,
+// even when rounding puts the crossing a hair past the end of both sides at that corner.
+TEST(RectangleCrossing, SegmentThroughATurnedCornerIsFound) {
+    int lost = 0;
+    for (int i = 0; i < 2000; ++i) {
+        Rectangle rect(Point(0, 0, 0), Point::ZVector, Point::XVector, 100 + 7.3 * i, 50 + 3.1 * i);
+        rect.Rotate(Matrix::RotationZ(0.37 * i));
+        rect.Move(Point(-3.7e4 + 41.0 * i, 2.9e4 - 23.0 * i, 0));
+        const Point corner = rect.Edge(i % 4);
+        const PointArray found =
+            rect.GetCrossPointOnSegmentXY(rect.Center, corner + (corner - rect.Center) * 0.5);
+        lost += found.Count() == 1 && found[0].IsNearXY(corner, 0.001) ? 0 : 1;
+    }
+    EXPECT_EQ(lost, 0);
+}
+
 TEST(RectangleSpatial, FlagsOfCornerSideAndCentre) {
     const Rectangle r = Level(10, 4);
     EXPECT_EQ(r.SpatialXY({10, 4, 0}), Flags(98));
