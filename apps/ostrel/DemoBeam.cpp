@@ -1,5 +1,7 @@
 #include "DemoBeam.h"
 
+#include "DemoWall.h"
+
 #include "NumberText.h"
 #include "PolygonReport.h"
 #include "SvgWriter.h"
@@ -127,11 +129,7 @@ void DrawSection(const Layout& layout, SvgWriter& svg) {
 } // namespace
 
 std::string BeamDrawingPath(const std::string& bendSvgPath) {
-    const std::size_t slash = bendSvgPath.find_last_of("/\\");
-    const std::size_t dot = bendSvgPath.rfind('.');
-    const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
-    std::string path = bendSvgPath;
-    return extension ? path.insert(dot, "-beam") : path + "-beam";
+    return SiblingDrawingPath(bendSvgPath, "-beam");
 }
 
 int RunBeamDemo(std::ostream& out, std::ostream& err, const std::string& svgPath) {

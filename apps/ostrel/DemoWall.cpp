@@ -160,12 +160,16 @@ void DrawElevation(const Wall& wall, SvgWriter& svg) {
 
 } // namespace
 
-std::string WallDrawingPath(const std::string& bendSvgPath) {
+std::string SiblingDrawingPath(const std::string& bendSvgPath, const std::string& suffix) {
     const std::size_t slash = bendSvgPath.find_last_of("/\\");
     const std::size_t dot = bendSvgPath.rfind('.');
     const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
     std::string path = bendSvgPath;
-    return extension ? path.insert(dot, "-wall") : path + "-wall";
+    return extension ? path.insert(dot, suffix) : path + suffix;
+}
+
+std::string WallDrawingPath(const std::string& bendSvgPath) {
+    return SiblingDrawingPath(bendSvgPath, "-wall");
 }
 
 int RunWallDemo(std::ostream& out, std::ostream& err, const std::string& svgPath) {

@@ -5,6 +5,10 @@
 
 namespace Ostrel::App {
 
+/// `bendSvgPath` with `suffix` inserted before its extension (or appended when it has none): the
+/// path of a further drawing of the demo beside the bend's.
+[[nodiscard]] std::string SiblingDrawingPath(const std::string& bendSvgPath, const std::string& suffix);
+
 /// The wall drawing's file beside the bend's `bendSvgPath`: `-wall` inserted before the extension
 /// (demo.svg → demo-wall.svg).
 [[nodiscard]] std::string WallDrawingPath(const std::string& bendSvgPath);
