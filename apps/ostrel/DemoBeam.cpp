@@ -1,7 +1,6 @@
 #include "DemoBeam.h"
 
 #include "DemoWall.h"
-
 #include "NumberText.h"
 #include "PolygonReport.h"
 #include "SvgWriter.h"
