@@ -1,5 +1,6 @@
 #include "Demo.h"
 
+#include "DemoBeam.h"
 #include "DemoBend.h"
 #include "DemoHiddenLines.h"
 #include "DemoWall.h"
@@ -86,7 +87,8 @@ int RunDemo(const std::string& svgPath, std::ostream& out, std::ostream& err) {
 
     const int code = RunBendDemo(run[0], run[1], run[2], out, err, svgPath);
     const int wall = code != 0 ? code : RunWallDemo(out, err, WallDrawingPath(svgPath));
-    return wall != 0 ? wall : RunHiddenLineDemo(out, err, SiblingDrawingPath(svgPath, "-hidden"));
+    const int hidden = wall != 0 ? wall : RunHiddenLineDemo(out, err, SiblingDrawingPath(svgPath, "-hidden"));
+    return hidden != 0 ? hidden : RunBeamDemo(out, err, BeamDrawingPath(svgPath));
 }
 
 } // namespace Ostrel::App

@@ -6,6 +6,7 @@
 #include "GuidProtectCommands.h"
 #include "MeshCommands.h"
 #include "PolygonCommands.h"
+#include "ShapeCommands.h"
 #include "TextCommands.h"
 
 #include <CLI/CLI.hpp>
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
     CLI::App* catalogue = Ostrel::App::AddCatalogueCommands(app, catalogueArguments);
     Ostrel::App::MeshArguments meshArguments;
     CLI::App* meshLines = Ostrel::App::AddMeshCommands(app, meshArguments);
+    Ostrel::App::ShapeArguments shapeArguments;
+    Ostrel::App::AddShapeCommands(app, shapeArguments);
 
     std::string expression;
     CLI::App* calc =
@@ -94,6 +97,9 @@ int main(int argc, char** argv) {
         }
         if (meshLines->parsed()) {
             return Ostrel::App::RunMeshHiddenLines(meshArguments, std::cout, std::cerr);
+        }
+        if (Ostrel::App::ShapeCommandParsed(shapeArguments)) {
+            return Ostrel::App::RunShape(shapeArguments, std::cout, std::cerr);
         }
         if (calc->parsed()) {
             return Ostrel::App::RunCalc(expression, std::cout, std::cerr);

@@ -56,6 +56,11 @@ void CheckDivideCount(double count, const char* paramName);
 /// A point of the circle's own frame mapped back to world coordinates.
 [[nodiscard]] Point FromLocal(Point center, Point normal, Point vector, Point local);
 
+/// The T-shaped mark of pattern 2: of the two axes, b the one with the smaller world-X share turned to
+/// point up and a the other; the stem (t, c − b·h) with c = center − b·h/4 and t = c + b·h, then the
+/// bar (t + a·h, t − a·h).
+[[nodiscard]] std::vector<Line> TeeLines(Point center, Point xAxis, Point yAxis, double h);
+
 /// Multiplies the frame's centre, normal and vector by `mat` (about the origin).
 void RotateFrame(Point& center, Point& normal, Point& vector, const Matrix& mat);
 

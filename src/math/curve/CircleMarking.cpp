@@ -60,25 +60,23 @@ std::vector<Line> HatchLines(const Circle& circle, double value) {
     return lines;
 }
 
-// Pattern 2: a stem across the axis nearer world Y, pointing up, with a bar on top.
-std::vector<Line> TeeLines(const Circle& circle) {
-    Point a = circle.Vector;
-    Point b = circle.YVector();
+} // namespace
+
+namespace detail {
+
+std::vector<Line> TeeLines(Point center, Point xAxis, Point yAxis, double h) {
+    Point a = xAxis;
+    Point b = yAxis;
     if (std::abs(a.X) / a.Length() < std::abs(b.X) / b.Length()) {
         std::swap(a, b);
     }
     if (b.Y / b.Length() < 0.0) {
         b = -b;
     }
-    const double h = circle.Radius * 0.5;
-    const Point c = circle.Center - b * h / 4.0;
+    const Point c = center - b * h / 4.0;
     const Point top = c + b * h;
     return {Line(top, c - b * h), Chord(top, a * h)};
 }
-
-} // namespace
-
-namespace detail {
 
 std::optional<Pieces> DeletionPieces(const Circle& circle, Line deleteLine) {
     if (Calc::IsNearZero(circle.Normal.Z)) {
@@ -122,7 +120,7 @@ std::optional<std::vector<Line>> Circle::GetLines(int pattern, double value) con
         return std::vector<Line>{Chord(Center, (x + y).UnitVector() * r),
                                  Chord(Center, (x - y).UnitVector() * r)};
     case 2:
-        return TeeLines(*this);
+        return detail::TeeLines(Center, x, y, r * 0.5);
     case 4:
         if (value > 0.0) {
             return HatchLines(*this, value);

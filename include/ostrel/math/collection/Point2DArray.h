@@ -15,6 +15,7 @@
 namespace Ostrel::Math {
 
 class PointArray;
+struct Rectangle;
 class Point2DArrayArray;
 
 /// The library's plan point list: an open polyline or a closed polygon of
@@ -173,6 +174,13 @@ public:
     [[nodiscard]] double GetArea() const;
     /// The plan bounding rectangle in single precision; `RectangleF::Empty` when empty.
     [[nodiscard]] System::Drawing::RectangleF GetRange() const;
+    /// The rectangle with axes `vector` and `yvector` (as given, not normalised) that encloses the
+    /// points; the all-zero rectangle when empty (include shape/Rectangle.h to call).
+    [[nodiscard]] Rectangle GetRectangleIncludeVector(Point2D vector, Point2D yvector) const;
+    /// Axes along the corner closest to a right angle (vertex 0's corner not examined): x along its
+    /// first edge, y clockwise of it; when y has the smaller Y they are exchanged and the new y negated.
+    /// Nothing is written below three points.
+    void GetVectorForMinumumRectangle(Point2D& vector2D, Point2D& yvector2D) const;
     /// Whether `pts` is the same ring within `epsilon`, started at any vertex, in the same direction.
     [[nodiscard]] bool IsNear(const Point2DArray& pts, double epsilon = 0.001) const;
 

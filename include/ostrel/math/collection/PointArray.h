@@ -12,6 +12,7 @@
 
 namespace Ostrel::Math {
 
+struct Box;
 class Matrix;
 struct Line;
 
@@ -236,6 +237,9 @@ public:
     [[nodiscard]] Point Middle() const;
     /// The plan bounding rectangle in single precision; `RectangleF::Empty` when empty.
     [[nodiscard]] System::Drawing::RectangleF GetRangeOnXY() const;
+    /// The axis-aligned bounding box (`Normal` Z, `Vector` X, `Center` at the bottom face's centre);
+    /// all sizes and the centre zero for an empty list (include shape/Box.h to call).
+    [[nodiscard]] Box GetBoundingBox() const;
     /// The plan area of the closed polygon (shoelace), never negative; 0 below 3 points.
     [[nodiscard]] double AreaXY() const;
     /// Whether the closed polygon runs clockwise in plan (shoelace sign); false below 3 points.

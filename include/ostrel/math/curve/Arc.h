@@ -14,6 +14,7 @@ namespace Ostrel::Math {
 
 class Matrix;
 struct Plane;
+struct Rectangle;
 
 /// A circular arc in an arbitrary plane: a circle (`Center`, `Normal`, `Vector`, `Radius`) with a
 /// start angle and a signed sweep.
@@ -129,6 +130,9 @@ struct Arc {
     [[nodiscard]] PointArray Divide(double length) const;
     /// The plan bounding rectangle of `Divide()`, with the centre added when `includeCenter` is true.
     [[nodiscard]] System::Drawing::RectangleF GetRangeOnXY(bool includeCenter) const;
+    /// The bounding rectangle in the arc's own plane, axes `Vector` and `YVector()` (the centre not
+    /// included; a sweep of 0 or 360 gives the full circle's); include shape/Rectangle.h to call.
+    [[nodiscard]] Rectangle GetRange() const;
 
     // Intersections.
 
