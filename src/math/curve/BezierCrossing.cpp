@@ -109,8 +109,18 @@ std::vector<double> Bezier::GetCrossPointProjectInterpolaterXY(Point sp, Point e
     const double k2 = f(p0 * 3 - p1 * 6 + p2 * 3);
     const double k1 = f(p1 * 3 - p0 * 3);
     const double k0 = f(p0);
+    // A pair of complex roots with an imaginary part below 0.001 also reads as real; it is a crossing
+    // only where its point lies on the line (a near tangent within `epsilon`), not where the curve
+    // merely comes close. Rounding of the coordinates themselves is allowed for.
+    const double scale =
+        std::max({std::abs(S.X), std::abs(S.Y), std::abs(C1.X), std::abs(C1.Y), std::abs(C2.X),
+                  std::abs(C2.Y), std::abs(E.X), std::abs(E.Y), std::abs(sp.X), std::abs(sp.Y)});
+    const double slack = std::max(epsilon, 1e-12 * scale) * std::hypot(a, b);
     std::vector<double> result;
     for (const double t : detail::SolveCubic(k3, k2, k1, k0)) {
+        if (!(std::abs(f(Lerp(t) - sp)) <= slack)) {
+            continue;
+        }
         if (t < 0) {
             if ((Lerp(t) - S).IsNearXY(epsilon)) {
                 result.push_back(0);

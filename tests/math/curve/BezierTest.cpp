@@ -122,6 +122,15 @@ TEST(Bezier, LineCrossingsOfTheArch) {
     EXPECT_TRUE(Arch.GetCrossPointProjectInterpolaterXY({5, 5, 0}, {5, 5, 9}).empty());
 }
 
+// A complex pair of roots with a tiny imaginary part reads as real, but where the curve only comes
+// near the line (1.4 mm off here, beside a control point 10^6 away) it is no crossing.
+TEST(Bezier, LineCrossingsLieOnTheLine) {
+    const Bezier curve({-31, -32, 0}, {-32, -28, 0}, {-0.0072, 0, 0}, {1000000.0172, 0, 0});
+    const std::vector<double> ts = curve.GetCrossPointProjectInterpolaterXY({-10, -9, 0}, {-6, -5, 0});
+    ASSERT_EQ(ts.size(), 1u);
+    EXPECT_NEAR(ts[0], 0.9999990000020172, 1e-12);
+}
+
 // Every crossing a fine sign-change search finds on random curves and lines, the solver finds too.
 TEST(Bezier, LineCrossingsFindEverySimpleRootOfRandomCurves) {
     std::mt19937_64 random(17);
