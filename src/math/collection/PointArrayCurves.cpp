@@ -8,6 +8,7 @@
 #include "ostrel/platform/Exceptions.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 namespace Ostrel::Math {
@@ -64,6 +65,23 @@ bool IsArcSpan(const PointArray& points, const std::vector<bool>& isArc, int i) 
         return static_cast<std::size_t>(at) < isArc.size() && isArc[static_cast<std::size_t>(at)];
     };
     return i + 2 < points.Count() && flagged(i + 1) && flagged(i + 2);
+}
+
+/// Walks the closed outline's spans: `arcSpan(s, m, e, arc)` for three points flagged as an arc
+/// (`arc` null where they make none), `edge(a, b)` for a straight edge (point 0 after the last).
+template <class ArcSpan, class Edge>
+void ForEachSpan(const PointArray& points, const std::vector<bool>& isArc, ArcSpan arcSpan, Edge edge) {
+    for (int i = 0; i < points.Count();) {
+        if (IsArcSpan(points, isArc, i)) {
+            Arc arc;
+            const bool exists = arc.SetArcXY(points[i], points[i + 2], points[i + 1]);
+            arcSpan(points[i], points[i + 1], points[i + 2], exists ? &arc : nullptr);
+            i += 2;
+        } else {
+            edge(points[i], points[(i + 1) % points.Count()]);
+            ++i;
+        }
+    }
 }
 
 /// Twice the signed area term of the straight edge from a to b.
@@ -138,24 +156,17 @@ double PointArray::AreaXY(const std::vector<bool>& isArc) const {
     }
     double sum = 0;
     std::vector<Arc> arcs;
-    for (int i = 0; i < Count();) {
-        if (IsArcSpan(*this, isArc, i)) {
-            const Point s = (*this)[i];
-            const Point m = (*this)[i + 1];
-            const Point e = (*this)[i + 2];
-            Arc arc;
-            if (arc.SetArcXY(s, e, m)) {
+    ForEachSpan(
+        *this, isArc,
+        [&](Point s, Point m, Point e, const Arc* arc) {
+            if (arc != nullptr) {
                 sum += EdgeTerm(s, e);
-                arcs.push_back(arc);
+                arcs.push_back(*arc);
             } else {
                 sum += EdgeTerm(s, m) + EdgeTerm(m, e);
             }
-            i += 2;
-            continue;
-        }
-        sum += EdgeTerm((*this)[i], (*this)[(i + 1) % Count()]);
-        ++i;
-    }
+        },
+        [&](Point a, Point b) { sum += EdgeTerm(a, b); });
     double area = std::abs(sum * 0.5);
     const bool clockwise = IsClockwiseXY();
     for (const Arc& arc : arcs) {
@@ -167,32 +178,27 @@ double PointArray::AreaXY(const std::vector<bool>& isArc) const {
 
 PointArray PointArray::AreaXYToBezier(const std::vector<bool>& isArc) const {
     PointArray result;
-    for (int i = 0; i < Count();) {
-        if (IsArcSpan(*this, isArc, i)) {
-            const Point s = (*this)[i];
-            const Point m = (*this)[i + 1];
-            const Point e = (*this)[i + 2];
-            Arc arc;
-            if (arc.SetArcXY(s, e, m)) {
-                const PointArray controls = arc.GetBezierPoint();
-                for (int j = 0; j + 1 < controls.Count(); ++j) {
-                    result.Add(controls[j]);
-                }
-            } else {
-                for (const Point p : {s, s, m, m, m, e}) {
-                    result.Add(p);
-                }
-            }
-            i += 2;
-            continue;
-        }
-        const Point a = (*this)[i];
-        const Point b = (*this)[(i + 1) % Count()];
-        for (const Point p : {a, a, b}) {
+    const auto add = [&result](std::initializer_list<Point> points) {
+        for (const Point p : points) {
             result.Add(p);
         }
-        ++i;
-    }
+    };
+    ForEachSpan(
+        *this, isArc,
+        [&](Point s, Point m, Point e, const Arc* arc) {
+            if (arc == nullptr) {
+                add({s, s, m, m, m, e});
+                return;
+            }
+            // The arc's spans without its final end point, which the next span writes.
+            const PointArray controls = arc->GetBezierPoint();
+            for (int j = 0; j + 1 < controls.Count(); ++j) {
+                result.Add(controls[j]);
+            }
+        },
+        [&](Point a, Point b) {
+            add({a, a, b});
+        });
     return result;
 }
 
