@@ -17,7 +17,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev libeigen3-dev libcli11-dev nlohmann-json3-dev libxxhash-dev libfmt-dev libmuparser-dev
-  libboost-dev libgeos-dev libcgal-dev libpolyclipping-dev
+  libboost-dev libgeos-dev libcgal-dev libpolyclipping-dev lib2geom-dev
   libcsv-dev
   libsodium-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
   clang-14 libclang-rt-14-dev

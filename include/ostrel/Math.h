@@ -20,6 +20,7 @@
 #include "ostrel/math/core/ScalarRange.h"
 #include "ostrel/math/core/ScalarRanges.h"
 #include "ostrel/math/curve/Arc.h"
+#include "ostrel/math/curve/Bezier.h"
 #include "ostrel/math/curve/Circle.h"
 #include "ostrel/math/curve/Ellipse.h"
 #include "ostrel/math/curve/EllipseArc.h"

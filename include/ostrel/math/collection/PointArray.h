@@ -13,6 +13,7 @@
 namespace Ostrel::Math {
 
 struct Box;
+class DivideSetting;
 class Matrix;
 struct Line;
 
@@ -261,6 +262,80 @@ public:
     [[nodiscard]] bool IsCoplanar(bool& lineOrPoint, Point& normalVector) const;
     /// Whether all points lie in one plane (within 0.001).
     [[nodiscard]] bool IsCoplanar() const;
+
+    // Measuring along the plan polyline. A global parameter is the fraction of `LengthXY(closed)`,
+    // 0 at point 0 and 1 at the end (point 0 again when closed); a segment parameter runs from 0 at
+    // a segment's start to 1 at its end. Segments without plan length take no share of either.
+
+    /// The sum of the segments' plan lengths (with the closing segment when `closed`).
+    [[nodiscard]] double LengthXY(bool closed) const;
+    /// The global parameter of every point, and 1.0 once more at the end when `closed`; all 0 when
+    /// the polyline has no plan length.
+    [[nodiscard]] std::vector<double> GetInterpolaterArrayXY(bool closed) const;
+    /// The segment holding the global parameter `interpolater` and, in `interpolaterOfLine`, the
+    /// segment parameter there; −1 (nothing written) for a polyline shorter than 0.001 in plan. An
+    /// open polyline extends its first and last segments with length beyond its ends; a closed one
+    /// wraps the parameter into [0, 1).
+    int LineIndexOfXY(bool closed, double interpolater, double& interpolaterOfLine) const;
+    /// `LineIndexOfXY` without the segment parameter.
+    [[nodiscard]] int LineIndexOfXY(bool closed, double interpolater) const;
+    /// The point at the global parameter (Z interpolated too); point 0 for a polyline without plan
+    /// length, `Point::Empty` when empty.
+    [[nodiscard]] Point LerpXY(bool closed, double interpolater) const;
+    /// The segment (with plan length) whose projection of `point` lies nearest to it; −1 for a
+    /// polyline shorter than 0.001 in plan.
+    [[nodiscard]] int LineIndexOfXY(bool closed, Point point) const;
+    /// The global parameter of the projection of `point` onto the line of its nearest segment.
+    [[nodiscard]] double GetProjectInterpolaterXY(bool closed, Point point) const;
+    /// The part between the global parameters `interpolaterS` and `interpolaterE`, reversed when
+    /// `interpolaterS` ≥ `interpolaterE`; on a closed polyline a part that runs onto the closing
+    /// segment ends on it. Empty for an empty list.
+    [[nodiscard]] PointArray TrimXY(bool closed, double interpolaterS, double interpolaterE) const;
+    /// The plan crossings (Z 0) of the segments with the line s–e, one per segment at most; with
+    /// `onLineCheck` only those on the segment s–e (its ends within `epsilon` included).
+    [[nodiscard]] PointArray GetCrossPointXY(bool closed, Point s, Point e, double epsilon,
+                                             bool onLineCheck = true) const;
+    /// The crossings with each segment of `points2` in turn, concatenated.
+    [[nodiscard]] PointArray GetCrossPointXY(bool closed, const PointArray& points2, bool closed2,
+                                             double epsilon) const;
+    /// Whether the segment s–e crosses the polyline inside itself (touching with an end does not count).
+    [[nodiscard]] bool IsCrossLineXY(bool closed, Point s, Point e, double epsilon) const;
+    /// The global parameters of the crossings with `points2`, by segment of this polyline and then of
+    /// `points2`, unsorted; the ends of an open polyline are extended by `extensionLength`.
+    [[nodiscard]] std::vector<double> GetCrossPointProjectInterpolaterXY(bool closed,
+                                                                         const PointArray& points2,
+                                                                         bool closed2, double epsilon,
+                                                                         double extensionLength = 0.0) const;
+
+    // Curves from control points. A Bezier chain is point 0, then C1, C2, E for every span (a closed
+    // chain's last span ends at point 0, which is not repeated).
+
+    /// The polyline of the Bezier chain with `divideCount` segments per span (0: each span's own count
+    /// from the default setting).
+    [[nodiscard]] PointArray BezierToPolyline(bool closed, int divideCount) const;
+    /// The polyline of the Bezier chain with each span's count from `divideSetting` (null: default).
+    [[nodiscard]] PointArray BezierToPolyline(bool closed, const DivideSetting* divideSetting) const;
+    /// The polyline of the Bezier chain with the default setting.
+    [[nodiscard]] PointArray BezierToPolyline(bool closed) const;
+    /// The polyline of the Bezier chain with 24 segments per span.
+    [[nodiscard]] PointArray BezierToMaxPolyline(bool closed) const;
+    /// The polyline of the Bezier chain with 4 segments per span.
+    [[nodiscard]] PointArray BezierToMinPolyline(bool closed) const;
+    /// The Bezier chain of the spline through the points (Catmull–Rom, tangents over 6).
+    [[nodiscard]] PointArray SplineToBezier(bool closed) const;
+    /// `SplineToBezier(closed)` drawn with `divideSetting` (null: default).
+    [[nodiscard]] PointArray SplineToPolyline(bool closed,
+                                              const DivideSetting* divideSetting = nullptr) const;
+    /// `SplineToBezier(closed)` drawn with 24 segments per span.
+    [[nodiscard]] PointArray SplineToMaxPolyline(bool closed) const;
+    /// `SplineToBezier(closed)` drawn with 4 segments per span.
+    [[nodiscard]] PointArray SplineToMinPolyline(bool closed) const;
+    /// The plan area of the closed outline whose flagged point pairs (`isArc[i + 1]` and `isArc[i + 2]`)
+    /// make arcs through three points; 0 below 3 points.
+    [[nodiscard]] double AreaXY(const std::vector<bool>& isArc) const;
+    /// The closed Bezier chain of that outline: arcs as their Bezier spans, straight edges as straight
+    /// spans.
+    [[nodiscard]] PointArray AreaXYToBezier(const std::vector<bool>& isArc) const;
 
     // Joining outlines.
 
