@@ -1,6 +1,7 @@
 #include "DemoBend.h"
 
 #include "DivideSettings.h"
+#include "ProgramIo.h"
 #include "SvgWriter.h"
 
 #include "ostrel/math/collection/PointArray.h"
@@ -12,7 +13,6 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <fstream>
 #include <ostream>
 #include <span>
 #include <string_view>
@@ -194,13 +194,9 @@ int RunBendDemo(Point from, Point corner, Point to, std::ostream& out, std::ostr
     out << "  tangent lines from S and E meet at P1 within " << Utf8(System::String::Format(u"{0:f6}", miss))
         << " mm\n";
 
-    std::ofstream file(svgPath, std::ios::binary);
-    if (file) {
-        Drawing(bend, figures).Write(file);
-        file.close();
-    }
-    if (!file) {
-        err << "ostrel demo: cannot write \"" << svgPath << "\"\n";
+    const SvgWriter drawing = Drawing(bend, figures);
+    if (!WriteOutputFile(
+            svgPath, [&drawing](std::ostream& file) { drawing.Write(file); }, "ostrel demo", err)) {
         return 1;
     }
     out << "  drawing: " << svgPath << '\n';

@@ -3,6 +3,7 @@
 #include "NumberText.h"
 #include "PolygonInput.h"
 #include "PolygonJob.h"
+#include "PolygonValidity.h"
 
 #include <CLI/CLI.hpp>
 
@@ -38,12 +39,18 @@ class Inputs {
 public:
     explicit Inputs(const PolygonJob& job) : job_(job) {}
 
-    std::optional<Point2DArray> Polygon(std::string_view option, const std::string& text,
-                                        int minimum = 3) const {
+    // A closed polygon is also checked as a ring: no repeated points, no crossing edges.
+    std::optional<Point2DArray> Polygon(std::string_view option, const std::string& text, int minimum = 3,
+                                        bool closed = true) const {
         std::string error;
         std::optional<Point2DArray> polygon = ReadPolygon(text, minimum, error);
         if (!polygon) {
             Fail(option, error);
+            return polygon;
+        }
+        if (const std::optional<std::string> fault = closed ? FindRingFault(*polygon) : std::nullopt) {
+            Fail(option, *fault);
+            return std::nullopt;
         }
         return polygon;
     }
@@ -105,7 +112,8 @@ std::optional<Point2DArrayArray> Polygons(const Inputs& read, std::string_view o
 
 int RunMeasure(const PolygonArguments& arguments, const PolygonJob& job, const Inputs& read) {
     const bool open = arguments.Command == "offset" && arguments.Open;
-    const std::optional<Point2DArray> polygon = read.Polygon("--polygon", arguments.Polygon, open ? 2 : 3);
+    const std::optional<Point2DArray> polygon =
+        read.Polygon("--polygon", arguments.Polygon, open ? 2 : 3, !open && arguments.Command != "contains");
     if (!polygon) {
         return 2;
     }
@@ -174,13 +182,22 @@ int RunRegion(const PolygonArguments& arguments, const PolygonJob& job, const In
     return RunCut(subject, *through, *direction, job);
 }
 
+// Refuses an empty file name, which would otherwise read as no drawing at all.
+std::string NonEmptyPath(const std::string& path) {
+    return path.empty() ? "the file name is empty (- for standard output)" : std::string();
+}
+
 // A subcommand with the options that all of them share.
 CLI::App* AddCommand(CLI::App& polygon, PolygonArguments& arguments, const std::string& name,
                      const std::string& description) {
     CLI::App* command = polygon.add_subcommand(name, description);
     command->callback([&arguments, name] { arguments.Command = name; });
-    command->add_option("--svg", arguments.Svg, "Draw the input and the result into FILE (SVG, mm, Y up)")
-        ->type_name("FILE");
+    command
+        ->add_option("--svg", arguments.Svg,
+                     "Draw the input and the result into FILE (SVG, mm, Y up); - writes the drawing to "
+                     "standard output and the report to standard error")
+        ->type_name("FILE")
+        ->check(NonEmptyPath);
     command->add_flag("--json", arguments.Json, "Print one JSON object instead of text");
     return command;
 }
@@ -251,7 +268,9 @@ CLI::App* AddPolygonCommands(CLI::App& app, PolygonArguments& arguments) {
 }
 
 int RunPolygon(const PolygonArguments& arguments, std::ostream& out, std::ostream& err) {
-    const PolygonJob job{"ostrel polygon " + arguments.Command, out, err, arguments.Json, arguments.Svg};
+    // With the drawing on standard output, the report moves to standard error.
+    std::ostream& report = arguments.Svg == "-" ? err : out;
+    const PolygonJob job{"ostrel polygon " + arguments.Command, report, err, arguments.Json, arguments.Svg};
     const Inputs read(job);
     const std::string& command = arguments.Command;
     if (command == "area" || command == "contains" || command == "offset" || command == "triangulate") {

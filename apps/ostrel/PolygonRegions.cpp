@@ -99,50 +99,130 @@ void DrawCuttingLine(const Point2DArray& polygon, Point2D through, Point2D direc
     svg.Marker(Point(b.X, b.Y, 0.0), 0.5);
 }
 
+bool Has(Math::SpatialResult result, Math::SpatialResult flag) {
+    return (static_cast<unsigned>(result) & static_cast<unsigned>(flag)) != 0;
+}
+
+// Whether neither polygon has a vertex inside or on the other and their boundaries do not
+// cross: then they share no area for certain. (Touching polygons count as inside, so they are
+// not proven apart.)
+bool Apart(const Point2DArray& a, const Point2DArray& b) {
+    return !Has(a.Spatial(b), Math::SpatialResult::InSide) && !Has(b.Spatial(a), Math::SpatialResult::InSide);
+}
+
+// The openings the region operation reported as not applied that still overlap a piece of
+// the result: those it failed on. An opening apart from every piece had nothing to cut.
+std::vector<int> FailedOpenings(const Point2DArrayArray& pieces, const Point2DArrayArray& holes,
+                                std::vector<int> errors) {
+    std::sort(errors.begin(), errors.end());
+    errors.erase(std::unique(errors.begin(), errors.end()), errors.end());
+    std::vector<int> failed;
+    for (const int index : errors) {
+        for (const Point2DArray& piece : pieces) {
+            if (!Apart(piece, holes[index])) {
+                failed.push_back(index);
+                break;
+            }
+        }
+    }
+    return failed;
+}
+
+// The distinct indices of `errors` not in `failed`.
+std::vector<int> Unfailed(std::vector<int> errors, const std::vector<int>& failed) {
+    std::sort(errors.begin(), errors.end());
+    errors.erase(std::unique(errors.begin(), errors.end()), errors.end());
+    std::erase_if(errors,
+                  [&](int index) { return std::find(failed.begin(), failed.end(), index) != failed.end(); });
+    return errors;
+}
+
+// 1-based numbers of 0-based indices.
+std::vector<int> Numbers(std::vector<int> indices) {
+    for (int& index : indices) {
+        ++index;
+    }
+    return indices;
+}
+
+// How a clip the region operation did not apply stands: "inside" when the polygon lies within
+// the clip region (the result is the polygon), "outside" when the two are apart (the result is
+// empty), "failed" otherwise.
+std::string UnappliedClip(const Point2DArray& polygon, const Point2DArray& clip,
+                          const Point2DArrayArray& pieces) {
+    if (!Has(clip.Spatial(polygon), Math::SpatialResult::OutSide) && pieces.Count() == 1 &&
+        std::abs(NetArea(pieces[0]) - polygon.GetArea()) <= 1e-9 * polygon.GetArea()) {
+        return "inside";
+    }
+    if (Apart(polygon, clip) && pieces.Count() == 0) {
+        return "outside";
+    }
+    return "failed";
+}
+
 } // namespace
 
 int RunOpening(const Point2DArray& outline, const Point2DArrayArray& holes, const PolygonJob& job) {
     std::vector<int> errors;
     const Point2DArrayArray pieces = Point2DArray::Opening(outline, holes, &errors);
+    const std::vector<int> failed = FailedOpenings(pieces, holes, errors);
     if (job.Json) {
-        std::vector<int> numbers;
-        for (const int index : errors) {
-            numbers.push_back(index + 1);
-        }
-        job.Out << nlohmann::ordered_json{{"pieces", PiecesJson(pieces)}, {"notApplied", numbers}}.dump()
+        const std::vector<int> numbers = Numbers(failed);
+        job.Out << nlohmann::ordered_json{{"pieces", PiecesJson(pieces)},
+                                          {"notApplied", numbers},
+                                          {"nothingToCut", Numbers(Unfailed(errors, failed))}}
+                       .dump()
                 << '\n';
     } else {
         job.Out << Pieces(pieces) << '\n';
         PrintPieces(pieces, job.Out);
-        job.Out << "openings not applied: " << IndexList(errors) << '\n';
+        job.Out << "openings not applied: " << IndexList(failed) << '\n';
+        if (const std::vector<int> apart = Unfailed(errors, failed); !apart.empty()) {
+            job.Out << "openings outside the outline, nothing to cut: " << IndexList(apart) << '\n';
+        }
+    }
+    const int code = failed.empty() ? 0 : 1;
+    if (!failed.empty()) {
+        job.Err << job.Who << ": openings " << IndexList(failed) << " could not be cut out\n";
     }
     if (job.Svg.empty()) {
-        return 0;
+        return code;
     }
     SvgWriter svg = PlanSheet(
         "Outline minus " + std::to_string(holes.Count()) + " openings: " + Pieces(pieces) + " mm²",
-        {"outline " + Short(outline.GetArea()) + " mm², openings not applied: " + IndexList(errors)});
+        {"outline " + Short(outline.GetArea()) + " mm², openings not applied: " + IndexList(failed)});
     DrawPieces(pieces, "result (holes bridged into the outline)", svg);
     DrawOutlines("outline", PolygonStyles::Input, "outline as given", {outline}, svg);
     DrawOutlines("openings", PolygonStyles::Cutter, "openings", holes, svg);
     DrawAllBridges(pieces, svg);
-    return Finish(svg, job);
+    return std::max(code, Finish(svg, job));
 }
 
 int RunClip(const Point2DArray& polygon, const Point2DArray& clip, const PolygonJob& job) {
     std::vector<int> errors;
     const Point2DArrayArray pieces = Point2DArray::Cliping(polygon, clip, &errors);
-    const std::string applied = errors.empty() ? "yes" : "no";
+    const std::string status = errors.empty() ? "applied" : UnappliedClip(polygon, clip, pieces);
+    const std::string applied = status == "applied"   ? "yes"
+                                : status == "inside"  ? "no, the polygon lies inside the clip region"
+                                : status == "outside" ? "no, the polygon lies outside the clip region"
+                                                      : "no, the clip failed";
     if (job.Json) {
-        job.Out << nlohmann::ordered_json{{"pieces", PiecesJson(pieces)}, {"applied", errors.empty()}}.dump()
+        job.Out << nlohmann::ordered_json{{"pieces", PiecesJson(pieces)},
+                                          {"applied", errors.empty()},
+                                          {"status", status}}
+                       .dump()
                 << '\n';
     } else {
         job.Out << Pieces(pieces) << '\n';
         PrintPieces(pieces, job.Out);
         job.Out << "clip applied: " << applied << '\n';
     }
+    const int code = status == "failed" ? 1 : 0;
+    if (code != 0) {
+        job.Err << job.Who << ": the clip could not be applied; the polygon is printed unclipped\n";
+    }
     if (job.Svg.empty()) {
-        return 0;
+        return code;
     }
     SvgWriter svg = PlanSheet("Polygon clipped: " + Pieces(pieces) + " mm²",
                               {"polygon " + Short(polygon.GetArea()) + " mm², clip region " +
@@ -151,7 +231,7 @@ int RunClip(const Point2DArray& polygon, const Point2DArray& clip, const Polygon
     DrawOutlines("polygon", PolygonStyles::Input, "polygon as given", {polygon}, svg);
     DrawOutlines("clip", PolygonStyles::Cutter, "clip region", {clip}, svg);
     DrawAllBridges(pieces, svg);
-    return Finish(svg, job);
+    return std::max(code, Finish(svg, job));
 }
 
 int RunUnion(const Point2DArrayArray& polygons, const PolygonJob& job) {

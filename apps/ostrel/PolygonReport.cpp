@@ -1,8 +1,8 @@
 #include "PolygonReport.h"
 
 #include "NumberText.h"
+#include "ProgramIo.h"
 
-#include <fstream>
 #include <ostream>
 #include <utility>
 
@@ -148,16 +148,8 @@ SvgWriter PlanSheet(std::string title, const std::vector<std::string>& figures) 
 }
 
 bool WriteSvg(const SvgWriter& svg, const std::string& path, std::string_view who, std::ostream& err) {
-    std::ofstream file(path, std::ios::binary);
-    if (file) {
-        svg.Write(file);
-        file.close();
-    }
-    if (!file) {
-        err << who << ": cannot write \"" << path << "\"\n";
-        return false;
-    }
-    return true;
+    return WriteOutputFile(
+        path, [&svg](std::ostream& out) { svg.Write(out); }, who, err);
 }
 
 } // namespace Ostrel::App

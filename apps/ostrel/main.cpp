@@ -1,6 +1,7 @@
 #include "CurveCommands.h"
 #include "Demo.h"
 #include "PolygonCommands.h"
+#include "ProgramIo.h"
 #include "TextCommands.h"
 
 #include <CLI/CLI.hpp>
@@ -32,37 +33,53 @@ int main(int argc, char** argv) {
     CLI::App* polygon = Ostrel::App::AddPolygonCommands(app, polygonArguments);
 
     std::string expression;
-    CLI::App* calc =
-        app.add_subcommand("calc", "Evaluate an arithmetic expression (+ - * /, MAX(a|b), MIN, SQR)");
-    calc->add_option("EXPR", expression, "The expression")->required();
+    bool calcJson = false;
+    CLI::App* calc = app.add_subcommand(
+        "calc", "Evaluate an arithmetic expression: numbers (1,234.5), + - * /, parentheses, MAX(a|b|...), "
+                "MIN(a|b|...) and SQR(x), the square root; anything else, division by zero and overflow "
+                "are refused with the column");
+    calc->add_option("EXPR", expression, "The expression (a leading - needs no --)")->required();
+    calc->add_flag("--json", calcJson, "Print one JSON object: expression, value, text");
 
     std::string direction;
     std::string label;
     int count = 1;
-    CLI::App* labels = app.add_subcommand("label", "Count a label such as A1, 007 or ③ up or down");
+    bool labelJson = false;
+    CLI::App* labels = app.add_subcommand(
+        "label", "Count a label such as A1, 007 or ③ up or down; a label that does not end in a digit, "
+                 "letter or circled number, or that its set cannot continue (Z next, A0 prev), is refused");
     labels->add_option("DIRECTION", direction, "next, prev, or odometer (wrapping: AZ -> BA)")
         ->required()
         ->check(CLI::IsMember({"next", "prev", "odometer"}));
-    labels->add_option("TEXT", label, "The label (UTF-8)")->required();
-    labels->add_option("--count", count, "How many labels to print")->check(CLI::Range(1, 100000));
+    labels->add_option("TEXT", label, "The label (UTF-8, at most 256 bytes)")->required();
+    labels->add_option("--count", count, "How many labels to print, each one step on from the last")
+        ->check(CLI::Range(1, Ostrel::App::LabelCountLimit));
+    labels->add_flag("--json", labelJson, "Print one JSON object with the labels");
 
-    bool natural = false;
-    CLI::App* sort = app.add_subcommand("sort", "Sort the lines of standard input (UTF-8)");
-    sort->add_flag("--natural", natural, "Number-aware order (A2 before A10); the only order offered")
-        ->required();
+    bool sortJson = false;
+    CLI::App* sort = app.add_subcommand(
+        "sort",
+        "Sort the lines of standard input in number-aware order (A2 before A10); line ends become \\n "
+        "and invalid UTF-8 is replaced by U+FFFD; at most 64 MiB, 1 MiB a line, 1000000 lines");
+    sort->add_flag("--natural")->description("Number-aware order, the default and only order");
+    sort->add_flag("--json", sortJson, "Print one JSON object with the sorted lines");
 
     std::string dateText;
-    CLI::App* date = app.add_subcommand("date", "Read a date, Japanese era years allowed (H31/4/30)");
+    bool dateJson = false;
+    CLI::App* date = app.add_subcommand(
+        "date", "Read a date, Japanese era years allowed (H31/4/30); prints yyyy-MM-dd HH:mm:ss, the "
+                "fraction of a second when given, and the offset when one was written (+09:00, Z)");
     date->add_option("TEXT", dateText, "The date text (UTF-8)")->required();
+    date->add_flag("--json", dateJson, "Print one JSON object: text, date (ISO 8601), offset, warnings");
 
     try {
-        app.parse(argc, argv);
+        app.parse(Ostrel::App::ProgramArguments(argc, argv));
     } catch (const CLI::ParseError& e) {
         // Help and version requests exit 0; any other bad command line exits 2.
         return app.exit(e) == 0 ? 0 : 2;
     }
 
-    try {
+    const auto run = [&]() -> int {
         if (demo->parsed()) {
             return Ostrel::App::RunDemo(svgPath, std::cout, std::cerr);
         }
@@ -73,20 +90,23 @@ int main(int argc, char** argv) {
             return Ostrel::App::RunPolygon(polygonArguments, std::cout, std::cerr);
         }
         if (calc->parsed()) {
-            return Ostrel::App::RunCalc(expression, std::cout, std::cerr);
+            return Ostrel::App::RunCalc(expression, calcJson, std::cout, std::cerr);
         }
         if (labels->parsed()) {
-            return Ostrel::App::RunLabel(direction, label, count, std::cout, std::cerr);
+            return Ostrel::App::RunLabel(direction, label, count, labelJson, std::cout, std::cerr);
         }
         if (sort->parsed()) {
-            return Ostrel::App::RunSort(std::cin, std::cout);
+            return Ostrel::App::RunSort(std::cin, sortJson, std::cout, std::cerr);
         }
         if (date->parsed()) {
-            return Ostrel::App::RunDate(dateText, std::cout, std::cerr);
+            return Ostrel::App::RunDate(dateText, dateJson, std::cout, std::cerr);
         }
+        return 0;
+    };
+    try {
+        return Ostrel::App::FinishOutput(run(), std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "ostrel: " << e.what() << '\n';
         return 1;
     }
-    return 0;
 }

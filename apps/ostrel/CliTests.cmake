@@ -1,0 +1,89 @@
+# Checks of the program's answers and exit codes: 0 done, 1 the operation failed, 2 bad input.
+# cli_expect(NAME CODE OUT ERR ARG…) runs `ostrel ARG…`; OUT and ERR are regular expressions
+# for standard output and standard error ("" for no check).
+function(cli_expect name code out err)
+  set(checks)
+  if(NOT out STREQUAL "")
+    list(APPEND checks "-DOUT=${out}")
+  endif()
+  if(NOT err STREQUAL "")
+    list(APPEND checks "-DERR=${err}")
+  endif()
+  add_test(NAME cli_${name} COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:ostrel> "-DARGS=${ARGN}"
+           -DCODE=${code} ${checks} -P ${PROJECT_SOURCE_DIR}/cmake/ExpectRun.cmake)
+endfunction()
+# cli_shell(NAME CODE OUT ERR SCRIPT): the same for a shell script; $OSTREL names the program.
+function(cli_shell name code out err script)
+  add_test(NAME cli_${name} COMMAND ${CMAKE_COMMAND} -DPROGRAM=sh "-DARGS=-c;${script}" -DCODE=${code}
+           "-DOUT=${out}" "-DERR=${err}" -P ${PROJECT_SOURCE_DIR}/cmake/ExpectRun.cmake)
+  set_tests_properties(cli_${name} PROPERTIES ENVIRONMENT "OSTREL=$<TARGET_FILE:ostrel>")
+endfunction()
+
+# calc: only the strict grammar, with the column of the first fault.
+foreach(refused "1e3~column 2: exponents" "2^3~column 2: unexpected" "MIN(1,2)~column 8: \",\""
+        "(1+2~column 5: \"\\(\" is never closed" "abc~column 1: \"abc\" is not a function"
+        "1/0~column 3: division by zero" "1/(2-2)~column 3: division by zero"
+        "SQR(-4)~column 5: square root of a negative" "2(3)~column 2: operands side by side"
+        "max(1|2)~column 1: \"max\" is not a function" "1)~column 2: \"\\)\" without")
+  string(FIND "${refused}" "~" bar)
+  string(SUBSTRING "${refused}" 0 ${bar} expression)
+  math(EXPR bar "${bar} + 1")
+  string(SUBSTRING "${refused}" ${bar} -1 message)
+  string(MAKE_C_IDENTIFIER "${expression}" name)
+  cli_expect(calc_refuses_${name} 2 "^$" "ostrel calc: ${message}" calc "${expression}")
+endforeach()
+cli_expect(calc_leading_minus 0 "^1\n$" "" calc "-(-1)")
+cli_expect(calc_grouped 0 "^2469\n$" "" calc "1,234.5 * 2")
+cli_expect(calc_json 0 "^{\"expression\":\"SQR\\(16\\)/8\",\"value\":0\\.5,\"text\":\"0\\.5\"}\n$" "" calc --json "SQR(16)/8")
+
+# label: each count steps on from the last; what the rules cannot continue is refused.
+cli_expect(label_steps 0 "^A10\nA11\nA12\n$" "" label next A9 --count 3)
+cli_expect(label_odometer 0 "^BA\nBB\n$" "" label odometer AZ --count 2)
+cli_expect(label_json 0 "^{\"label\":\"099\",\"direction\":\"next\",\"labels\":\\[\"100\",\"101\"\\]}\n$" ""
+           label next 099 --count 2 --json)
+cli_expect(label_last_letter 2 "^$" "\"Z\" is the last of its set" label next Z --count 3)
+cli_expect(label_below_zero 2 "^$" "\"A0\" is the first of its set, reached after 1 label" label prev A1 --count 3)
+foreach(label "101号室" "3階" "9😀")
+  string(MAKE_C_IDENTIFIER "${label}" name)
+  cli_expect(label_refuses_${name} 2 "^$" "does not end in a digit" label next "${label}")
+endforeach()
+cli_expect(label_too_long 2 "^$" "1 to 256 bytes" label next "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA1")
+
+# sort: natural without a flag, every line kept, caps refused.
+cli_shell(sort_keeps_every_line 0 "^a\nb9\nb10\n$" "^$" "printf 'b10\\r\\nb9\\na' | \"$OSTREL\" sort")
+cli_shell(sort_json 0 "^{\"lines\":\\[\"A2\",\"A10\"\\]}\n$" "^$" "printf 'A10\\nA2\\n' | \"$OSTREL\" sort --json")
+cli_shell(sort_long_line 2 "^$" "line 2 is longer than 1 MiB"
+          "(echo a && head -c 1048577 /dev/zero | tr '\\0' x) | \"$OSTREL\" sort")
+cli_shell(sort_many_lines 2 "^$" "more than 1000000 lines" "yes | head -n 1000001 | \"$OSTREL\" sort")
+
+# date: era years from 1, warnings outside an era, the written offset and fraction kept.
+cli_expect(date_era_year_zero 2 "^$" "era years start at 1, got 0" date H0/1/1)
+cli_expect(date_before_era 0 "^2019-04-30 00:00:00\n$" "warning: \"R1/4/30\" lies before 令和 began \\(2019-05-01\\)"
+           date R1/4/30)
+cli_expect(date_offset 0 "^2020-01-02 03:04:05\\.25\\+09:00\n$" "^$" date "2020-01-02T03:04:05.25+09:00")
+set_tests_properties(cli_date_offset PROPERTIES ENVIRONMENT "TZ=America/New_York")
+cli_expect(date_json 0 "^{\"text\":\"H31/4/30\",\"date\":\"2019-04-30T00:00:00\",\"offset\":null,\"warnings\":\\[\\]}\n$"
+           "^$" date --json H31/4/30)
+
+# polygons: self-crossing and repeated points refused, clip and opening statuses told apart.
+set(square "0,0 10,0 10,10 0,10")
+set(bowtie "0,0 10,10 10,0 0,10")
+foreach(command area triangulate "offset;--distance;1")
+  string(MAKE_C_IDENTIFIER "${command}" name)
+  cli_expect(polygon_bowtie_${name} 2 "^$" "--polygon: edges 0 and 2 cross at 5,5" polygon ${command} --polygon ${bowtie})
+endforeach()
+cli_expect(polygon_bowtie_union 2 "^$" "edges 0 and 2 cross" polygon union --polygon ${square} --polygon "20,0 30,10 30,0 20,10")
+cli_expect(polygon_bowtie_hole 2 "^$" "--hole: edges 0 and 2 cross" polygon opening --polygon ${square} --hole "4,4 6,6 6,4 4,6")
+cli_expect(polygon_repeated_point 2 "^$" "points 1 and 2 are the same \\(10,0\\)" polygon area --polygon "0,0 10,0 10,0 0,10")
+cli_expect(polygon_clip_inside 0 "clip applied: no, the polygon lies inside the clip region\n$" "^$"
+           polygon clip --polygon ${square} --clip "-5,-5 15,-5 15,15 -5,15")
+cli_expect(polygon_clip_json 0 "\"applied\":false,\"status\":\"inside\"}\n$" "^$"
+           polygon clip --polygon ${square} --clip "-5,-5 15,-5 15,15 -5,15" --json)
+cli_expect(polygon_opening_outside 0 "openings not applied: none\nopenings outside the outline, nothing to cut: 1\n$" "^$"
+           polygon opening --polygon ${square} --hole "20,20 30,20 30,30 20,30")
+
+# Every write is checked: a full disk fails, an empty file name is refused, - is standard output.
+cli_shell(write_full_stdout 1 "" "cannot write standard output" "\"$OSTREL\" polygon area --polygon '${square}' > /dev/full")
+cli_shell(write_full_svg 1 "" "cannot write \"/dev/full\"" "\"$OSTREL\" polygon area --polygon '${square}' --svg /dev/full")
+cli_shell(write_empty_svg 2 "^$" "the file name is empty" "\"$OSTREL\" polygon area --polygon '${square}' --svg ''")
+cli_expect(write_svg_stdout 0 "^<\\?xml.*</svg>\n$" "^area 100\n" polygon area --polygon ${square} --svg -)
