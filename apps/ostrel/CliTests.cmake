@@ -87,3 +87,16 @@ cli_shell(write_full_stdout 1 "" "cannot write standard output" "\"$OSTREL\" pol
 cli_shell(write_full_svg 1 "" "cannot write \"/dev/full\"" "\"$OSTREL\" polygon area --polygon '${square}' --svg /dev/full")
 cli_shell(write_empty_svg 2 "^$" "the file name is empty" "\"$OSTREL\" polygon area --polygon '${square}' --svg ''")
 cli_expect(write_svg_stdout 0 "^<\\?xml.*</svg>\n$" "^area 100\n" polygon area --polygon ${square} --svg -)
+
+# arc divide: the segment bounds must be consistent.
+set(arc90 arc divide --center 0,0,0 --radius 5 --sweep 90)
+cli_expect(arc_max_below_three 2 "^$" "--max-segments must be a whole number from 3" ${arc90} --max-segments 1)
+cli_expect(arc_min_above_max 2 "^$" "--min-segments must be at most the maximum 10" ${arc90} --max-segments 10 --min-segments 20)
+cli_expect(arc_max_below_setting_min 2 "^$" "at least the setting's full-circle minimum 8" ${arc90} --max-segments 5)
+
+# Help: unknown subcommands are named with the choices; the division settings only where curves divide.
+cli_expect(unknown_command 2 "^$" "^ostrel: unknown subcommand \"bogus\"; choose one of demo, arc" bogus)
+cli_expect(unknown_polygon_command 2 "^$" "^ostrel polygon: unknown subcommand \"aera\"; choose one of area" polygon aera)
+cli_expect(help_divide_settings 0 "Division settings.*display:" "" arc divide --help)
+add_test(NAME cli_help_no_divide_settings COMMAND ostrel polygon area --help)
+set_tests_properties(cli_help_no_divide_settings PROPERTIES FAIL_REGULAR_EXPRESSION "Division settings")

@@ -1,5 +1,7 @@
 #include "ProgramIo.h"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -21,6 +23,29 @@ std::vector<std::string> ProgramArguments(int argc, const char* const* argv) {
     }
     std::reverse(arguments.begin(), arguments.end());
     return arguments;
+}
+
+std::string UnknownSubcommand(const CLI::App& app) {
+    const CLI::App* deepest = &app;
+    std::string path = "ostrel";
+    for (bool deeper = true; deeper;) {
+        deeper = false;
+        for (const CLI::App* sub : deepest->get_subcommands([](const CLI::App* s) { return s->parsed(); })) {
+            deepest = sub;
+            path.append(" ").append(sub->get_name());
+            deeper = true;
+            break;
+        }
+    }
+    const std::vector<std::string> rest = deepest->remaining();
+    if (deepest->get_require_subcommand_min() == 0 || rest.empty() || rest.front().starts_with('-')) {
+        return {};
+    }
+    std::string choices;
+    for (const CLI::App* sub : deepest->get_subcommands({})) {
+        choices.append(choices.empty() ? "" : ", ").append(sub->get_name());
+    }
+    return path + ": unknown subcommand \"" + rest.front() + "\"; choose one of " + choices;
 }
 
 int FinishOutput(int code, std::ostream& out, std::ostream& err) {

@@ -6,12 +6,21 @@
 #include <string_view>
 #include <vector>
 
+namespace CLI {
+class App;
+} // namespace CLI
+
 namespace Ostrel::App {
 
 /// The command line as CLI11's `parse` takes it (reversed, program name dropped), with `--`
 /// put before an expression of `calc` that starts with '-', so that `calc "-(-1)"` is not read
 /// as an option.
 [[nodiscard]] std::vector<std::string> ProgramArguments(int argc, const char* const* argv);
+
+/// The message for a command line that names no known subcommand where one is required
+/// (`ostrel bogus`, `ostrel polygon aera`): the word given and the choices; empty when that is
+/// not what went wrong.
+[[nodiscard]] std::string UnknownSubcommand(const CLI::App& app);
 
 /// Flushes standard output and turns a failed write into exit code 1 with a message: a full
 /// disk or a closed pipe must not pass for success. `code` when everything was written.

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", std::string("ostrel ") + OSTREL_VERSION);
     app.require_subcommand(1);
 
-    app.footer(Ostrel::App::DivideSettingsHelp());
+    app.footer("Exit codes: 0 done, 1 the operation failed or its output could not be written, 2 bad input.");
 
     std::string svgPath = "demo.svg";
     CLI::App* demo = app.add_subcommand(
@@ -75,6 +75,10 @@ int main(int argc, char** argv) {
     try {
         app.parse(Ostrel::App::ProgramArguments(argc, argv));
     } catch (const CLI::ParseError& e) {
+        if (const std::string unknown = Ostrel::App::UnknownSubcommand(app); !unknown.empty()) {
+            std::cerr << unknown << '\n';
+            return 2;
+        }
         // Help and version requests exit 0; any other bad command line exits 2.
         return app.exit(e) == 0 ? 0 : 2;
     }
