@@ -14,7 +14,8 @@ namespace Ostrel::App {
 struct PolygonArguments {
     std::string Command;               ///< The subcommand given: area, contains, offset, …
     std::string Polygon;               ///< `--polygon` of the one-polygon commands.
-    std::vector<std::string> Polygons; ///< `--polygon` of `union`, once per input.
+    std::vector<std::string> Polygons; ///< `--polygon` of `union` and the batch commands, once per input.
+    bool Lines = false;                ///< `--lines`: each line of the point form is one polygon.
     std::vector<std::string> Holes;    ///< `--hole` of `opening`, once per opening.
     std::string Clip;                  ///< `--clip` of `clip`.
     std::vector<std::string> Points;   ///< `--point` of `contains`, once per point.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PolygonShape.h"
+
 #include "ostrel/math/collection/Point2DArray.h"
 #include "ostrel/math/collection/Point2DArrayArray.h"
 #include "ostrel/math/vector/Point2D.h"
@@ -21,15 +23,14 @@ struct PolygonJob {
 
 // The subcommands, on input already read and checked. Each returns the exit code.
 
-/// Area and orientation.
-int RunArea(const Math::Point2DArray& polygon, const PolygonJob& job);
-/// Where each of `points` lies relative to the polygon.
-int RunContains(const Math::Point2DArray& polygon, std::span<const Math::Point2D> points,
-                const PolygonJob& job);
+/// Area (less the holes) and orientation.
+int RunArea(const PolygonShape& shape, const PolygonJob& job);
+/// Where each of `points` lies relative to the polygon and its holes.
+int RunContains(const PolygonShape& shape, std::span<const Math::Point2D> points, const PolygonJob& job);
 /// The parallel offset by `distance`, of a closed polygon or of an open polyline.
 int RunOffset(const Math::Point2DArray& polygon, double distance, bool closed, const PolygonJob& job);
-/// The triangles of the polygon.
-int RunTriangulate(const Math::Point2DArray& polygon, const PolygonJob& job);
+/// The triangles of the polygon; a polygon with holes is first joined into one keyhole outline.
+int RunTriangulate(const PolygonShape& shape, const PolygonJob& job);
 /// The outline minus the openings.
 int RunOpening(const Math::Point2DArray& outline, const Math::Point2DArrayArray& holes,
                const PolygonJob& job);

@@ -91,3 +91,33 @@ std::optional<std::string> FindRingFault(const Point2DArray& ring) {
 }
 
 } // namespace Ostrel::App
+
+namespace Ostrel::App {
+
+std::optional<std::string> FindShapeFault(const PolygonShape& shape) {
+    if (std::optional<std::string> fault = FindRingFault(shape.Outline)) {
+        return fault;
+    }
+    using Math::SpatialResult;
+    const auto has = [](SpatialResult result, SpatialResult flag) {
+        return (static_cast<unsigned>(result) & static_cast<unsigned>(flag)) != 0;
+    };
+    for (int i = 0; i < shape.Holes.Count(); ++i) {
+        const std::string hole = "hole " + std::to_string(i);
+        if (std::optional<std::string> fault = FindRingFault(shape.Holes[i])) {
+            return hole + ": " + *fault;
+        }
+        if (has(shape.Outline.Spatial(shape.Holes[i]), SpatialResult::OutSide)) {
+            return hole + " is not inside the outline";
+        }
+        for (int j = 0; j < i; ++j) {
+            if (has(shape.Holes[j].Spatial(shape.Holes[i]), SpatialResult::InSide) ||
+                has(shape.Holes[i].Spatial(shape.Holes[j]), SpatialResult::InSide)) {
+                return "holes " + std::to_string(j) + " and " + std::to_string(i) + " overlap or touch";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace Ostrel::App

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PolygonShape.h"
+
 #include "ostrel/math/collection/Point2DArray.h"
 
 #include <optional>
@@ -17,5 +19,9 @@ inline constexpr long long EdgePairLimit = 100000000;
 /// numbered from 0, edge i running from point i to point i + 1. Edges that only touch, or run
 /// along each other (the bridge of a keyhole polygon, walked there and back), are accepted.
 [[nodiscard]] std::optional<std::string> FindRingFault(const Math::Point2DArray& ring);
+
+/// `FindRingFault` of the outline and of every hole, then whether every hole lies inside the
+/// outline and apart from the other holes.
+[[nodiscard]] std::optional<std::string> FindShapeFault(const PolygonShape& shape);
 
 } // namespace Ostrel::App
