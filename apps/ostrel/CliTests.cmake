@@ -100,3 +100,49 @@ cli_expect(unknown_polygon_command 2 "^$" "^ostrel polygon: unknown subcommand \
 cli_expect(help_divide_settings 0 "Division settings.*display:" "" arc divide --help)
 add_test(NAME cli_help_no_divide_settings COMMAND ostrel polygon area --help)
 set_tests_properties(cli_help_no_divide_settings PROPERTIES FAIL_REGULAR_EXPRESSION "Division settings")
+
+# Formats in: every point syntax, JSON, GeoJSON with holes, WKT; comments, a byte order mark and
+# blank lines in files; errors name the line and the point.
+foreach(form "0 0 10 0 10 10 0 10" "0, 0  10, 0  10, 10  0, 10"
+        "POLYGON ((0 0, 10 0, 10 10, 0 10, 0 0))"
+        "{\"type\":\"Feature\",\"properties\":{},\"geometry\":{\"type\":\"Polygon\",\"coordinates\":[[[0,0],[10,0],[10,10],[0,10],[0,0]]]}}")
+  string(MAKE_C_IDENTIFIER "${form}" name)
+  string(SUBSTRING "${name}" 0 40 name)
+  cli_expect(read_${name} 0 "^area 100\norientation counter-clockwise, winding 1\n$" "^$" polygon area --polygon "${form}")
+endforeach()
+set(data ${CMAKE_CURRENT_BINARY_DIR}/cli_data)
+file(MAKE_DIRECTORY ${data})
+cli_shell(read_file_with_comments 0 "^area 100\n" "^$"
+          "printf '\\357\\273\\277# room 101\\n0,0 10,0  # south wall\\n\\n10,10\\n0,10\\n' > ${data}/room.txt && \"$OSTREL\" polygon area --polygon @${data}/room.txt")
+cli_shell(read_error_line 2 "^$" "--polygon: line 3, point 3: \"1O\" is not a number"
+          "printf '# outline\\n0,0 10,0\\n10,10 1O,0\\n' > ${data}/bad.txt && \"$OSTREL\" polygon area --polygon @${data}/bad.txt")
+set(holed "{\"type\":\"MultiPolygon\",\"coordinates\":[[[[0,0],[10,0],[10,10],[0,10],[0,0]],[[4,4],[4,6],[6,6],[6,4],[4,4]]],[[[20,0],[30,0],[30,10],[20,0]]]]}")
+cli_expect(read_geojson_holes 0 "^polygon 0 \\(polygon 0\\):\narea 96\norientation counter-clockwise, winding 1\nholes 1, outline area 100\npolygon 1 \\(polygon 1\\):\narea 50\n"
+           "^$" polygon area --polygon "${holed}")
+cli_expect(read_hole_outside 2 "^$" "hole 0 is not inside the outline" polygon area
+           --polygon "POLYGON ((0 0, 10 0, 10 10, 0 10, 0 0), (20 20, 22 20, 22 22, 20 20))")
+cli_expect(triangulate_holes 0 "^triangles 8, area 96 \\(polygon 96\\)\nholes joined: 10 points " "^$"
+           polygon triangulate --polygon "POLYGON ((0 0, 10 0, 10 10, 0 10, 0 0), (4 4, 4 6, 6 6, 6 4, 4 4))")
+cli_expect(contains_holes 0 "^5,5 OutSide, even-odd outside\n4,5 OnLine\\|OutSide, even-odd outside\n2,2 InSide, even-odd inside\n$" "^$"
+           polygon contains --polygon "POLYGON ((0 0, 10 0, 10 10, 0 10, 0 0), (4 4, 4 6, 6 6, 6 4, 4 4))" --point 5,5 --point 4,5 --point 2,2)
+
+# Batches: one polygon a line, several inputs, points from a file; JSON is then one object a line.
+cli_shell(batch_lines 0 "^{\"points\":3,\"area\":50\\.0,[^\n]*}\n{\"points\":4,\"area\":25\\.0,[^\n]*}\n$" "^$"
+          "printf '0,0 10,0 10,10\\n# next\\n\\n0 0 5 0 5 5 0 5\\n' | \"$OSTREL\" polygon area --polygon @- --lines --json")
+cli_expect(batch_inputs 0 "^polygon 0 \\(input 0, line 1\\):\ntriangles 1, area 50 .*polygon 1 \\(input 1, line 1\\):\ntriangles 2, area 100 " "^$"
+           polygon triangulate --polygon "0,0 10,0 10,10" --polygon ${square})
+cli_shell(batch_points_file 0 "^5,5 InSide, even-odd inside\n20,5 OutSide, even-odd outside\n$" "^$"
+          "printf '5,5\\n20,5\\n' > ${data}/points.txt && \"$OSTREL\" polygon contains --polygon '${square}' --point @${data}/points.txt")
+cli_expect(batch_offset_lines_svg 2 "^$" "--svg: draws one polygon, 2 given"
+           polygon offset --polygon "0,0 1,0 1,1" --polygon "0,0 2,0 2,2" --distance 1 --svg x.svg)
+
+# Formats out: GeoJSON and WKT read back as written.
+cli_shell(write_geojson_read_back 0 "^area 96\norientation counter-clockwise, winding 1\nholes 1, outline area 100\n$" "^$"
+          "\"$OSTREL\" polygon opening --polygon '${square}' --hole '4,4 6,4 6,6 4,6' --format geojson > ${data}/net.json && \"$OSTREL\" polygon area --polygon @${data}/net.json")
+cli_shell(write_wkt_read_back 0 "^{\"points\":4,\"area\":50\\.0,[^\n]*}\n{\"points\":4,\"area\":50\\.0,[^\n]*}\n$" "^$"
+          "\"$OSTREL\" polygon cut --polygon '${square}' --through 5,0 --direction 0,1 --format wkt | \"$OSTREL\" polygon area --polygon @- --json")
+cli_expect(write_wkt_open 0 "^LINESTRING \\(0 -1, 11 -1, 11 10\\)\n$" "^$" polygon offset --polygon "0,0 10,0 10,10" --open --distance 1 --format wkt)
+cli_expect(write_geojson_union 0 "^{\"type\":\"FeatureCollection\",\"features\":.{\"type\":\"Feature\",\"properties\":{\"area\":175\\.0},\"geometry\":{\"type\":\"Polygon\",\"coordinates\":...10\\.0,5\\.0.," "^$"
+           polygon union --polygon ${square} --polygon "5,5 15,5 15,15 5,15" --format geojson)
+cli_expect(write_contains_geometry 2 "^$" "contains prints no geometry" polygon contains --polygon ${square} --point 1,1 --format wkt)
+cli_shell(write_dxf 0 "" "^$" "\"$OSTREL\" polygon clip --polygon '${square}' --clip '8,2 12,2 12,8 8,8' --dxf - 2>/dev/null | grep -c VERTEX | grep -x 12")

@@ -295,7 +295,18 @@ CLI::App* AddCommand(CLI::App& polygon, PolygonArguments& arguments, const std::
                      "standard output and the report to standard error")
         ->type_name("FILE")
         ->check(NonEmptyPath);
-    command->add_flag("--json", arguments.Json, "Print one JSON object instead of text");
+    command->add_flag("--json", arguments.Json, "Print one JSON object instead of text (--format json)");
+    command
+        ->add_option("--format", arguments.Format,
+                     "text (default), json, geojson (a FeatureCollection of the result) or wkt (one "
+                     "statement a line)")
+        ->check(CLI::IsMember({"text", "json", "geojson", "wkt"}))
+        ->type_name("FORMAT");
+    command
+        ->add_option("--dxf", arguments.Dxf,
+                     "Write the input and the result into FILE as AutoCAD R12 DXF (layers INPUT and RESULT)")
+        ->type_name("FILE")
+        ->check(NonEmptyPath);
     return command;
 }
 
@@ -377,10 +388,25 @@ CLI::App* AddPolygonCommands(CLI::App& app, PolygonArguments& arguments) {
 
 int RunPolygon(const PolygonArguments& arguments, std::ostream& out, std::ostream& err) {
     // With the drawing on standard output, the report moves to standard error.
-    std::ostream& report = arguments.Svg == "-" ? err : out;
-    const PolygonJob job{"ostrel polygon " + arguments.Command, report, err, arguments.Json, arguments.Svg};
-    const Inputs read(job);
+    std::ostream& report = arguments.Svg == "-" || arguments.Dxf == "-" ? err : out;
     const std::string& command = arguments.Command;
+    const std::string format = arguments.Json ? "json" : arguments.Format;
+    const PolygonJob job{"ostrel polygon " + arguments.Command,
+                         report,
+                         err,
+                         format == "json",
+                         arguments.Svg,
+                         format,
+                         arguments.Dxf};
+    const Inputs read(job);
+    if (command == "contains" && job.Geometry()) {
+        read.Fail("--format", "contains prints no geometry; use json or text");
+        return 2;
+    }
+    if (arguments.Svg == "-" && arguments.Dxf == "-") {
+        read.Fail("--dxf", "standard output already takes the drawing");
+        return 2;
+    }
     if (command == "area" || command == "contains" || command == "offset" || command == "triangulate") {
         return RunMeasures(arguments, job, read);
     }

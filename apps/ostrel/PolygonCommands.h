@@ -25,6 +25,8 @@ struct PolygonArguments {
     std::string Direction;             ///< `--direction DX,DY` of `cut`.
     std::string Svg;                   ///< `--svg FILE`; empty for no drawing.
     bool Json = false;                 ///< `--json`: print one JSON object instead of text.
+    std::string Format = "text";       ///< `--format`: text, json, geojson or wkt.
+    std::string Dxf;                   ///< `--dxf FILE`; empty for none.
 };
 
 /// Adds `polygon` and its subcommands to `app`, storing what is typed in `arguments`; returns

@@ -14,11 +14,16 @@ namespace Ostrel::App {
 
 /// What every polygon subcommand needs besides its input: where to print and what to draw.
 struct PolygonJob {
-    std::string Who;   ///< `ostrel polygon NAME`, the prefix of messages.
-    std::ostream& Out; ///< Results.
-    std::ostream& Err; ///< Messages.
-    bool Json = false; ///< One JSON object instead of text.
-    std::string Svg;   ///< The drawing's file; empty for none.
+    std::string Who;             ///< `ostrel polygon NAME`, the prefix of messages.
+    std::ostream& Out;           ///< Results.
+    std::ostream& Err;           ///< Messages.
+    bool Json = false;           ///< One JSON object instead of text.
+    std::string Svg;             ///< The drawing's file; empty for none.
+    std::string Format = "text"; ///< text, json, geojson or wkt.
+    std::string Dxf;             ///< The DXF file; empty for none.
+
+    /// Whether the result is printed as geometry (GeoJSON or WKT) instead of text or JSON.
+    [[nodiscard]] bool Geometry() const { return Format == "geojson" || Format == "wkt"; }
 };
 
 // The subcommands, on input already read and checked. Each returns the exit code.

@@ -1,5 +1,6 @@
 #include "NumberText.h"
 #include "PolygonJob.h"
+#include "PolygonOutput.h"
 #include "PolygonReport.h"
 
 #include "ostrel/math/vector/SpatialResult.h"
@@ -111,7 +112,10 @@ int RunArea(const PolygonShape& shape, const PolygonJob& job) {
         area -= hole.GetArea();
     }
     const int winding = polygon.CheckClockwise();
-    if (job.Json) {
+    OutputShape result{shape, {{"area", area}, {"clockwise", polygon.IsClockwise()}, {"winding", winding}}};
+    const int exported = Export(job, {}, {result});
+    if (job.Geometry()) {
+    } else if (job.Json) {
         nlohmann::ordered_json json;
         json["points"] = polygon.Count();
         json["area"] = area;
@@ -131,7 +135,7 @@ int RunArea(const PolygonShape& shape, const PolygonJob& job) {
         }
     }
     if (job.Svg.empty()) {
-        return 0;
+        return exported;
     }
     SvgWriter svg =
         PlanSheet("Polygon: area " + Short(area) + " mm², " + Orientation(polygon),
@@ -141,7 +145,7 @@ int RunArea(const PolygonShape& shape, const PolygonJob& job) {
     DrawHoles(shape, svg);
     svg.BeginLayer("vertex-labels", PolygonStyles::Label);
     LabelVertices(polygon, svg);
-    return Finish(svg, job);
+    return std::max(exported, Finish(svg, job));
 }
 
 int RunContains(const PolygonShape& shape, std::span<const Point2D> points, const PolygonJob& job) {
@@ -209,7 +213,11 @@ int RunContains(const PolygonShape& shape, std::span<const Point2D> points, cons
 int RunOffset(const Point2DArray& polygon, double distance, bool closed, const PolygonJob& job) {
     const Point2DArray result = polygon.Expend(closed, distance);
     const std::string how = closed ? "closed, outwards" : "open, to the right";
-    if (job.Json) {
+    OutputShape exportedShape = InputShape(result, !closed);
+    exportedShape.Properties["distance"] = distance;
+    const int exported = Export(job, {InputShape(polygon, !closed)}, {exportedShape});
+    if (job.Geometry()) {
+    } else if (job.Json) {
         nlohmann::ordered_json json;
         json["distance"] = distance;
         json["closed"] = closed;
@@ -226,7 +234,7 @@ int RunOffset(const Point2DArray& polygon, double distance, bool closed, const P
         }
     }
     if (job.Svg.empty()) {
-        return 0;
+        return exported;
     }
     SvgWriter svg = PlanSheet("Offset " + Short(distance) + " mm (" + how + ")",
                               {std::to_string(polygon.Count()) + " points in, " +
@@ -239,7 +247,7 @@ int RunOffset(const Point2DArray& polygon, double distance, bool closed, const P
     if (!output.empty()) {
         closed ? svg.Polygon(output) : svg.Polyline(output);
     }
-    return Finish(svg, job);
+    return std::max(exported, Finish(svg, job));
 }
 
 int RunTriangulate(const PolygonShape& shape, const PolygonJob& job) {
@@ -268,7 +276,14 @@ int RunTriangulate(const PolygonShape& shape, const PolygonJob& job) {
     const std::size_t count = triangles.size() / 3;
     // The triangles must cover the polygon: anything else is no triangulation of it.
     const bool covers = count > 0 && std::abs(area - polygonArea) <= 1e-9 * std::max(1.0, polygonArea);
-    if (job.Json) {
+    std::vector<OutputShape> results;
+    for (std::size_t i = 0; i < count; ++i) {
+        results.push_back(InputShape(Point2DArray{polygon[triangles[3 * i]], polygon[triangles[3 * i + 1]],
+                                                  polygon[triangles[3 * i + 2]]}));
+    }
+    const int exported = Export(job, {OutputShape{shape}}, results);
+    if (job.Geometry()) {
+    } else if (job.Json) {
         nlohmann::ordered_json json;
         json["triangles"] = nlohmann::ordered_json::array();
         for (std::size_t i = 0; i < count; ++i) {
@@ -298,7 +313,7 @@ int RunTriangulate(const PolygonShape& shape, const PolygonJob& job) {
         job.Err << job.Who << ": the triangles do not cover the polygon\n";
     }
     if (job.Svg.empty()) {
-        return code;
+        return std::max(code, exported);
     }
     SvgWriter svg =
         PlanSheet("Triangulated: " + std::to_string(count) + " triangles, " + Short(area) + " mm²",
@@ -310,7 +325,7 @@ int RunTriangulate(const PolygonShape& shape, const PolygonJob& job) {
     DrawTriangles(polygon, triangles, svg);
     svg.BeginLayer("vertex-labels", PolygonStyles::Label);
     LabelVertices(polygon, svg);
-    return std::max(code, Finish(svg, job));
+    return std::max({code, exported, Finish(svg, job)});
 }
 
 } // namespace Ostrel::App

@@ -1,5 +1,6 @@
 #include "NumberText.h"
 #include "PolygonJob.h"
+#include "PolygonOutput.h"
 #include "PolygonReport.h"
 
 #include <algorithm>
@@ -166,7 +167,13 @@ int RunOpening(const Point2DArray& outline, const Point2DArrayArray& holes, cons
     std::vector<int> errors;
     const Point2DArrayArray pieces = Point2DArray::Opening(outline, holes, &errors);
     const std::vector<int> failed = FailedOpenings(pieces, holes, errors);
-    if (job.Json) {
+    std::vector<OutputShape> inputs{InputShape(outline)};
+    for (const Point2DArray& hole : holes) {
+        inputs.push_back(InputShape(hole));
+    }
+    const int exported = Export(job, inputs, PieceShapes(pieces));
+    if (job.Geometry()) {
+    } else if (job.Json) {
         const std::vector<int> numbers = Numbers(failed);
         job.Out << nlohmann::ordered_json{{"pieces", PiecesJson(pieces)},
                                           {"notApplied", numbers},
@@ -186,7 +193,7 @@ int RunOpening(const Point2DArray& outline, const Point2DArrayArray& holes, cons
         job.Err << job.Who << ": openings " << IndexList(failed) << " could not be cut out\n";
     }
     if (job.Svg.empty()) {
-        return code;
+        return std::max(code, exported);
     }
     SvgWriter svg = PlanSheet(
         "Outline minus " + std::to_string(holes.Count()) + " openings: " + Pieces(pieces) + " mm²",
@@ -195,7 +202,7 @@ int RunOpening(const Point2DArray& outline, const Point2DArrayArray& holes, cons
     DrawOutlines("outline", PolygonStyles::Input, "outline as given", {outline}, svg);
     DrawOutlines("openings", PolygonStyles::Cutter, "openings", holes, svg);
     DrawAllBridges(pieces, svg);
-    return std::max(code, Finish(svg, job));
+    return std::max({code, exported, Finish(svg, job)});
 }
 
 int RunClip(const Point2DArray& polygon, const Point2DArray& clip, const PolygonJob& job) {
@@ -206,7 +213,9 @@ int RunClip(const Point2DArray& polygon, const Point2DArray& clip, const Polygon
                                 : status == "inside"  ? "no, the polygon lies inside the clip region"
                                 : status == "outside" ? "no, the polygon lies outside the clip region"
                                                       : "no, the clip failed";
-    if (job.Json) {
+    const int exported = Export(job, {InputShape(polygon), InputShape(clip)}, PieceShapes(pieces));
+    if (job.Geometry()) {
+    } else if (job.Json) {
         job.Out << nlohmann::ordered_json{{"pieces", PiecesJson(pieces)},
                                           {"applied", errors.empty()},
                                           {"status", status}}
@@ -222,7 +231,7 @@ int RunClip(const Point2DArray& polygon, const Point2DArray& clip, const Polygon
         job.Err << job.Who << ": the clip could not be applied; the polygon is printed unclipped\n";
     }
     if (job.Svg.empty()) {
-        return code;
+        return std::max(code, exported);
     }
     SvgWriter svg = PlanSheet("Polygon clipped: " + Pieces(pieces) + " mm²",
                               {"polygon " + Short(polygon.GetArea()) + " mm², clip region " +
@@ -231,7 +240,7 @@ int RunClip(const Point2DArray& polygon, const Point2DArray& clip, const Polygon
     DrawOutlines("polygon", PolygonStyles::Input, "polygon as given", {polygon}, svg);
     DrawOutlines("clip", PolygonStyles::Cutter, "clip region", {clip}, svg);
     DrawAllBridges(pieces, svg);
-    return std::max(code, Finish(svg, job));
+    return std::max({code, exported, Finish(svg, job)});
 }
 
 int RunUnion(const Point2DArrayArray& polygons, const PolygonJob& job) {
@@ -252,7 +261,21 @@ int RunUnion(const Point2DArrayArray& polygons, const PolygonJob& job) {
     }
     const std::string summary = std::to_string(outlines.Count()) +
                                 (outlines.Count() == 1 ? " outline" : " outlines") + ", area " + Short(total);
-    if (job.Json) {
+    std::vector<OutputShape> results;
+    for (int i = 0; i < outlines.Count(); ++i) {
+        const auto found = openings.find(i);
+        OutputShape result{
+            {outlines[i].Clone(), found == openings.end() ? Point2DArrayArray() : found->second, {}},
+            {{"area", json[static_cast<std::size_t>(i)]["area"]}}};
+        results.push_back(std::move(result));
+    }
+    std::vector<OutputShape> inputs;
+    for (const Point2DArray& polygon : polygons) {
+        inputs.push_back(InputShape(polygon));
+    }
+    const int exported = Export(job, inputs, results);
+    if (job.Geometry()) {
+    } else if (job.Json) {
         job.Out << nlohmann::ordered_json{{"outlines", json}}.dump() << '\n';
     } else {
         job.Out << summary << '\n';
@@ -267,7 +290,7 @@ int RunUnion(const Point2DArrayArray& polygons, const PolygonJob& job) {
         }
     }
     if (job.Svg.empty()) {
-        return 0;
+        return exported;
     }
     SvgWriter svg =
         PlanSheet("Union of " + std::to_string(polygons.Count()) + " polygons: " + summary + " mm²",
@@ -283,7 +306,7 @@ int RunUnion(const Point2DArrayArray& polygons, const PolygonJob& job) {
         }
     }
     DrawOutlines("inputs", PolygonStyles::Cutter, "polygons as given", polygons, svg);
-    return Finish(svg, job);
+    return std::max(exported, Finish(svg, job));
 }
 
 int RunCut(const Point2DArray& polygon, Point2D through, Point2D direction, const PolygonJob& job) {
@@ -304,7 +327,13 @@ int RunCut(const Point2DArray& polygon, Point2D through, Point2D direction, cons
         job.Err << job.Who << ": the cut failed (the line's crossings are inconsistent)\n";
         return 1;
     }
-    if (job.Json) {
+    std::vector<OutputShape> results = PieceShapes(left, {{"side", "left"}});
+    for (OutputShape& piece : PieceShapes(right, {{"side", "right"}})) {
+        results.push_back(std::move(piece));
+    }
+    const int exported = Export(job, {InputShape(polygon)}, results);
+    if (job.Geometry()) {
+    } else if (job.Json) {
         nlohmann::ordered_json json;
         json["left"] = PiecesJson(left);
         json["right"] = PiecesJson(right);
@@ -326,7 +355,7 @@ int RunCut(const Point2DArray& polygon, Point2D through, Point2D direction, cons
         }
     }
     if (job.Svg.empty()) {
-        return 0;
+        return exported;
     }
     SvgWriter svg = PlanSheet("Cut along the line through " + Short(through.X) + "," + Short(through.Y) +
                                   ", direction " + Short(direction.X) + "," + Short(direction.Y),
@@ -342,7 +371,7 @@ int RunCut(const Point2DArray& polygon, Point2D through, Point2D direction, cons
     DrawOutlines("polygon", PolygonStyles::Input, "polygon as given", {polygon}, svg);
     svg.BeginLayer("cutting-line", PolygonStyles::Construct, "cutting line (dot at its head)");
     DrawCuttingLine(polygon, through, direction, svg);
-    return Finish(svg, job);
+    return std::max(exported, Finish(svg, job));
 }
 
 } // namespace Ostrel::App
