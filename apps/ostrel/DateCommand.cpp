@@ -140,7 +140,7 @@ std::string IsoText(const DateTime& value, std::optional<std::int64_t> offset, c
 
 } // namespace
 
-int RunDate(const std::string& text, bool json, std::ostream& out, std::ostream& err) {
+int RunDate(const std::string& text, bool json, bool quiet, std::ostream& out, std::ostream& err) {
     const std::optional<EraYear> eraYear = FindEraYear(text);
     if (eraYear && eraYear->year < 1) {
         err << "ostrel date: era years start at 1, got " << eraYear->year << " in \"" << text << "\"\n";
@@ -170,7 +170,7 @@ int RunDate(const std::string& text, bool json, std::ostream& out, std::ostream&
     } else {
         out << IsoText(value, offset, ' ') << '\n';
     }
-    for (const std::string& warning : warnings) {
+    for (const std::string& warning : quiet ? std::vector<std::string>() : warnings) {
         err << "ostrel date: warning: " << warning << '\n';
     }
     return 0;

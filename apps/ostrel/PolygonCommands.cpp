@@ -4,6 +4,7 @@
 #include "PolygonInput.h"
 #include "PolygonJob.h"
 #include "PolygonValidity.h"
+#include "Progress.h"
 
 #include <algorithm>
 
@@ -295,6 +296,7 @@ CLI::App* AddCommand(CLI::App& polygon, PolygonArguments& arguments, const std::
                      "standard output and the report to standard error")
         ->type_name("FILE")
         ->check(NonEmptyPath);
+    command->add_flag("--quiet", arguments.Quiet, "No progress line on a terminal, no warnings");
     command->add_flag("--json", arguments.Json, "Print one JSON object instead of text (--format json)");
     command
         ->add_option("--format", arguments.Format,
@@ -408,8 +410,10 @@ int RunPolygon(const PolygonArguments& arguments, std::ostream& out, std::ostrea
         return 2;
     }
     if (command == "area" || command == "contains" || command == "offset" || command == "triangulate") {
+        const Progress progress(job.Who, !arguments.Quiet);
         return RunMeasures(arguments, job, read);
     }
+    const Progress progress(job.Who, !arguments.Quiet);
     return RunRegion(arguments, job, read);
 }
 

@@ -27,6 +27,7 @@ struct PolygonArguments {
     bool Json = false;                 ///< `--json`: print one JSON object instead of text.
     std::string Format = "text";       ///< `--format`: text, json, geojson or wkt.
     std::string Dxf;                   ///< `--dxf FILE`; empty for none.
+    bool Quiet = false;                ///< `--quiet`: no progress line, no warnings.
 };
 
 /// Adds `polygon` and its subcommands to `app`, storing what is typed in `arguments`; returns

@@ -29,7 +29,8 @@ int RunLabel(const std::string& direction, const std::string& text, int count, b
 int RunSort(std::istream& in, bool json, std::ostream& out, std::ostream& err);
 
 /// `ostrel date TEXT`: prints the date read from TEXT (Japanese era years allowed); 2 when
-/// unreadable or when an era year is below 1.
-int RunDate(const std::string& text, bool json, std::ostream& out, std::ostream& err);
+/// unreadable or when an era year is below 1. A date outside the era it is written in is
+/// printed with a warning on `err`, unless `quiet`.
+int RunDate(const std::string& text, bool json, bool quiet, std::ostream& out, std::ostream& err);
 
 } // namespace Ostrel::App

@@ -66,10 +66,12 @@ int main(int argc, char** argv) {
 
     std::string dateText;
     bool dateJson = false;
+    bool dateQuiet = false;
     CLI::App* date = app.add_subcommand(
         "date", "Read a date, Japanese era years allowed (H31/4/30); prints yyyy-MM-dd HH:mm:ss, the "
                 "fraction of a second when given, and the offset when one was written (+09:00, Z)");
     date->add_option("TEXT", dateText, "The date text (UTF-8)")->required();
+    date->add_flag("--quiet", dateQuiet, "No warnings (a date outside its era)");
     date->add_flag("--json", dateJson, "Print one JSON object: text, date (ISO 8601), offset, warnings");
 
     try {
@@ -103,7 +105,7 @@ int main(int argc, char** argv) {
             return Ostrel::App::RunSort(std::cin, sortJson, std::cout, std::cerr);
         }
         if (date->parsed()) {
-            return Ostrel::App::RunDate(dateText, dateJson, std::cout, std::cerr);
+            return Ostrel::App::RunDate(dateText, dateJson, dateQuiet, std::cout, std::cerr);
         }
         return 0;
     };
