@@ -146,3 +146,14 @@ cli_expect(write_geojson_union 0 "^{\"type\":\"FeatureCollection\",\"features\":
            polygon union --polygon ${square} --polygon "5,5 15,5 15,15 5,15" --format geojson)
 cli_expect(write_contains_geometry 2 "^$" "contains prints no geometry" polygon contains --polygon ${square} --point 1,1 --format wkt)
 cli_shell(write_dxf 0 "" "^$" "\"$OSTREL\" polygon clip --polygon '${square}' --clip '8,2 12,2 12,8 8,8' --dxf - 2>/dev/null | grep -c VERTEX | grep -x 12")
+
+# The README's examples run as written from the top of a clone.
+add_test(NAME cli_readme_examples COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/RunReadmeExamples.sh
+         ${PROJECT_SOURCE_DIR}/README.md $<TARGET_FILE_DIR:ostrel> ${CMAKE_CURRENT_BINARY_DIR}/readme_examples)
+set_tests_properties(cli_readme_examples PROPERTIES PASS_REGULAR_EXPRESSION "[0-9]+ README examples ran")
+
+# The JSON form given on the command line to options that repeat is one polygon, not a list.
+cli_shell(json_repeated_options 0 "^1 piece, area 96\n" "^$"
+          "\"$OSTREL\" polygon opening --polygon '[[0,0],[10,0],[10,10],[0,10]]' --hole '[[4,4],[6,4],[6,6],[4,6]]'")
+cli_shell(json_union_inputs 0 "^1 outline, area 175\n" "^$"
+          "\"$OSTREL\" polygon union --polygon '[[0,0],[10,0],[10,10],[0,10]]' --polygon '[[5,5],[15,5],[15,15],[5,15]]'")

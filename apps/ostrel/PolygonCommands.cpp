@@ -322,6 +322,7 @@ void AddBatch(CLI::App& command, PolygonArguments& arguments) {
         .add_option("--polygon", arguments.Polygons,
                     std::string(PolygonHelp) + "; repeat, or give a file of several, for a batch")
         ->required()
+        ->allow_extra_args(false) // one value each: "[[0,0],…]" is a polygon, not a list of values
         ->type_name("POINTS");
     command.add_flag("--lines", arguments.Lines, "Read each line of the point form as a polygon of its own");
 }
@@ -343,6 +344,7 @@ CLI::App* AddPolygonCommands(CLI::App& app, PolygonArguments& arguments) {
     contains
         ->add_option("--point", arguments.Points, "A point X,Y to test, or @FILE of points; repeat for more")
         ->required()
+        ->allow_extra_args(false)
         ->type_name("X,Y");
 
     CLI::App* offset =
@@ -363,6 +365,7 @@ CLI::App* AddPolygonCommands(CLI::App& app, PolygonArguments& arguments) {
     AddPolygon(*opening, arguments);
     opening->add_option("--hole", arguments.Holes, "An opening (same forms as --polygon); repeat for more")
         ->required()
+        ->allow_extra_args(false)
         ->type_name("POINTS");
 
     CLI::App* clip =
@@ -375,6 +378,7 @@ CLI::App* AddPolygonCommands(CLI::App& app, PolygonArguments& arguments) {
     CLI::App* combine = AddCommand(*polygon, arguments, "union", "Merge polygons into outlines and holes");
     combine->add_option("--polygon", arguments.Polygons, std::string(PolygonHelp) + "; repeat for each input")
         ->required()
+        ->allow_extra_args(false)
         ->type_name("POINTS");
 
     CLI::App* cut = AddCommand(*polygon, arguments, "cut", "Cut the polygon in two along a line");
