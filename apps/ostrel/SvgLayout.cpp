@@ -97,7 +97,7 @@ detail::SvgLayout SvgWriter::Layout() const {
         const double k = layout.scales[i];
         const double left = boxLeft + (boxWidths[i] - (view.max.X - view.min.X) / k) * 0.5;
         const double viewTop = drawingTop + (drawnHeight - (view.max.Y - view.min.Y) / k) * 0.5;
-        layout.views.emplace_back(view.min.X - left * k, -view.max.Y - viewTop * k, k);
+        layout.views.emplace_back(-left * k, -viewTop * k, k);
         layout.centres.push_back(boxLeft + boxWidths[i] * 0.5);
         boxLeft += boxWidths[i];
     }
@@ -112,8 +112,8 @@ void SvgWriter::Write(std::ostream& out) const {
         throw std::invalid_argument("every view of a drawing needs finite geometry");
     }
     const detail::SvgLayout layout = Layout();
-    // The sheet's user units are the first view's model mm (Y negated).
-    const SvgPaper& sheet = layout.views.front();
+    // The sheet's user units are paper mm; each view is a group scaled from its own model mm.
+    const SvgPaper sheet(0.0, 0.0, 1.0);
 
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     SvgTag svg(out, "svg");
@@ -139,7 +139,7 @@ void SvgWriter::Write(std::ostream& out) const {
 }
 
 void SvgWriter::WriteTitleBlock(const detail::SvgLayout& layout, std::ostream& out) const {
-    const SvgPaper& sheet = layout.views.front();
+    const SvgPaper sheet(0.0, 0.0, 1.0);
     const double left = Frame + Padding;
     SvgTag(out, "g").Attribute("id", "sheet").Style(Ink, sheet).Open();
     SvgTag(out, "rect")
@@ -172,28 +172,28 @@ void SvgWriter::WriteTitleBlock(const detail::SvgLayout& layout, std::ostream& o
 }
 
 void SvgWriter::WriteViews(const detail::SvgLayout& layout, std::ostream& out) const {
-    // Each view keeps its own model coordinates: the first is the sheet's user units, the
-    // others are scaled and moved into place.
-    const SvgPaper& sheet = layout.views.front();
+    // Geometry goes into a group per view, written relative to the view's top-left corner so
+    // that far-away coordinates (national grids, 10^8 mm and more) keep their precision in
+    // single-precision renderers, and scaled into place. Labels follow in paper mm, so that
+    // they keep their size at any scale.
     for (std::size_t i = 0; i < views_.size(); ++i) {
         const SvgPaper& local = layout.views[i];
+        const double k = layout.scales[i];
         SvgTag group(out, "g");
         group.Attribute("id", "view-" + std::to_string(i + 1));
-        if (i > 0) {
-            const double f = layout.scales.front() / layout.scales[i];
-            group.Attribute("transform", "translate(" + SvgNumber(sheet.X(0.0) - f * local.X(0.0)) + " " +
-                                             SvgNumber(sheet.Y(0.0) - f * local.Y(0.0)) + ") scale(" +
-                                             detail::SvgShortest(f) + ")");
-        }
+        group.Attribute("transform", "translate(" + SvgNumber(-local.X(0.0) / k) + " " +
+                                         SvgNumber(-local.Y(0.0) / k) + ") scale(" +
+                                         detail::SvgShortest(1.0 / k) + ")");
         group.Open();
         WriteLayers(views_[i], local, out);
         out << "</g>\n";
+        WriteLabels(views_[i], local, out);
     }
 }
 
 void SvgWriter::WriteLegend(const detail::SvgLayout& layout, std::ostream& out) const {
     // A swatch in the layer's style and its label, in rows of columns.
-    const SvgPaper& sheet = layout.views.front();
+    const SvgPaper sheet(0.0, 0.0, 1.0);
     const std::vector<const Layer*> legend = LegendLayers();
     SvgTag(out, "g").Attribute("id", "legend").Open();
     for (std::size_t entry = 0; entry < legend.size(); ++entry) {
@@ -232,30 +232,53 @@ void SvgWriter::WriteLegend(const detail::SvgLayout& layout, std::ostream& out) 
 }
 
 void SvgWriter::WriteLayers(const View& view, const SvgPaper& paper, std::ostream& out) {
+    const Point origin(view.min.X, view.max.Y, 0.0);
     for (const Layer& layer : view.layers) {
         SvgTag(out, "g").Attribute("id", detail::SvgIdentifier(layer.name)).Style(layer.style, paper).Open();
         for (const Item& item : layer.items) {
             const Point& at = item.points.front();
             switch (item.kind) {
             case Kind::Polyline:
-                SvgTag(out, "polyline").Attribute("points", detail::SvgPointList(item.points)).Close();
+                SvgTag(out, "polyline")
+                    .Attribute("points", detail::SvgPointList(item.points, origin))
+                    .Close();
                 break;
             case Kind::Polygon:
-                SvgTag(out, "polygon").Attribute("points", detail::SvgPointList(item.points)).Close();
+                SvgTag(out, "polygon").Attribute("points", detail::SvgPointList(item.points, origin)).Close();
                 break;
             case Kind::Marker:
                 SvgTag(out, "circle")
-                    .Attribute("cx", at.X)
-                    .Attribute("cy", -at.Y)
+                    .Attribute("cx", at.X - origin.X)
+                    .Attribute("cy", origin.Y - at.Y)
                     .Attribute("r", paper.Size(item.size))
                     .Close();
                 break;
             case Kind::Text:
-                SvgText(out, at.X + paper.Size(item.dx), -at.Y - paper.Size(item.dy), paper.Size(LabelSize),
-                        layer.style.Stroke, item.anchor, paper.Size(0.8))
-                    .Content(item.text);
-                break;
+                break; // in paper mm, by WriteLabels
             }
+        }
+        out << "</g>\n";
+    }
+}
+
+void SvgWriter::WriteLabels(const View& view, const SvgPaper& paper, std::ostream& out) {
+    for (const Layer& layer : view.layers) {
+        const bool labelled = std::any_of(layer.items.begin(), layer.items.end(),
+                                          [](const Item& item) { return item.kind == Kind::Text; });
+        if (!labelled) {
+            continue;
+        }
+        SvgTag(out, "g").Attribute("id", detail::SvgIdentifier(layer.name) + "-labels").Open();
+        for (const Item& item : layer.items) {
+            if (item.kind != Kind::Text) {
+                continue;
+            }
+            // The paper position of the anchor: the inverse of the view's mapping.
+            const Point& at = item.points.front();
+            const double x = (at.X - view.min.X - paper.X(0.0)) / paper.Size(1.0);
+            const double y = (view.max.Y - at.Y - paper.Y(0.0)) / paper.Size(1.0);
+            SvgText(out, x + item.dx, y - item.dy, LabelSize, layer.style.Stroke, item.anchor, 0.8)
+                .Content(item.text);
         }
         out << "</g>\n";
     }

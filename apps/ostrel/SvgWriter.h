@@ -34,11 +34,12 @@ enum class SvgAnchor { Start, Middle, End };
 /// (1:1, 1:2, 1:2.5, 1:5, 1:10 …) that fits its room on the sheet, and a legend
 /// of the layers.
 ///
-/// Geometry keeps its model coordinates: the viewBox of the sheet is laid round
-/// the first view's bounding box with a margin, with Y negated so that Y points up
-/// while text stays upright; further views are groups scaled and moved beside it.
-/// Z is ignored. Primitives are collected and laid out by `Write`, once every
-/// view's extent and with it its scale are known.
+/// The sheet's user units are paper millimetres, so frame, title block, legend and
+/// labels keep their size at any scale. Each view is a group scaled into place whose
+/// geometry is written relative to the view's own top-left corner (Y down, so that Y
+/// points up on the sheet while text stays upright): far-away model coordinates keep
+/// their precision in single-precision renderers. Z is ignored. Primitives are collected and laid out by
+/// `Write`, once every view's extent and with it its scale are known.
 class SvgWriter {
 public:
     /// An empty drawing with the given title (UTF-8).
@@ -115,8 +116,11 @@ private:
     void WriteTitleBlock(const detail::SvgLayout& layout, std::ostream& out) const;
     void WriteViews(const detail::SvgLayout& layout, std::ostream& out) const;
     void WriteLegend(const detail::SvgLayout& layout, std::ostream& out) const;
-    // The layers of `view`, sizes scaled from paper mm by `paper`.
+    // The geometry of the layers of `view`, relative to its top-left corner, sizes scaled from
+    // paper mm by `paper`.
     static void WriteLayers(const View& view, const detail::SvgPaper& paper, std::ostream& out);
+    // The labels of the layers of `view`, in paper mm.
+    static void WriteLabels(const View& view, const detail::SvgPaper& paper, std::ostream& out);
     // The legend entries: the first layer with each distinct legend text.
     [[nodiscard]] std::vector<const Layer*> LegendLayers() const;
 

@@ -34,23 +34,57 @@ Frame ReadFrame(const std::string& sheet) {
     return {std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), std::stod(m[5]), std::stod(m[1])};
 }
 
-TEST(SvgWriter, KeepsModelCoordinatesWithYUpInsideAMarginAtAStandardScale) {
+// The group of view `n`: its translation and scale.
+struct ViewPlace {
+    double x, y, scale;
+};
+
+ViewPlace ReadView(const std::string& sheet, int n) {
+    std::smatch m;
+    const std::regex pattern("id=\"view-" + std::to_string(n) +
+                             R"re(" transform="translate\((\S+) (\S+)\) scale\((\S+)\)")re");
+    EXPECT_TRUE(std::regex_search(sheet, m, pattern));
+    return {std::stod(m[1]), std::stod(m[2]), std::stod(m[3])};
+}
+
+TEST(SvgWriter, DrawsRelativeToTheViewInPaperUnitsAtAStandardScale) {
     SvgWriter svg("run");
     svg.BeginLayer("runs", SvgStyle{});
     const std::array<Point, 3> run{Point(0, 0, 7), Point(1000, 0, 7), Point(1000, 500, 7)};
     svg.Polyline(run);
     const std::string sheet = Sheet(svg);
 
-    EXPECT_NE(sheet.find(R"(<polyline points="0,0 1000,0 1000,-500"/>)"), std::string::npos);
+    // Relative to the view's top-left corner (0, 500), Y down.
+    EXPECT_NE(sheet.find(R"(<polyline points="0,500 1000,500 1000,0"/>)"), std::string::npos);
     const Frame frame = ReadFrame(sheet);
-    EXPECT_LT(frame.x, 0.0);
-    EXPECT_GT(frame.x + frame.width, 1000.0);
-    EXPECT_LT(frame.y, -500.0);
-    EXPECT_GT(frame.y + frame.height, 0.0);
+    EXPECT_EQ(frame.x, 0.0);
+    EXPECT_EQ(frame.y, 0.0);
+    EXPECT_EQ(frame.width, frame.widthMm);
     // 1000 mm fit 250 mm of paper from 1:4 on; the next standard scale is 1:5.
-    EXPECT_NEAR(frame.width / frame.widthMm, 5.0, 1e-9);
+    const ViewPlace view = ReadView(sheet, 1);
+    EXPECT_DOUBLE_EQ(view.scale, 0.2);
+    EXPECT_GT(view.x, 0.0);
+    EXPECT_LT(view.x + 1000 * view.scale, frame.width);
+    EXPECT_NE(sheet.find("1:5<"), std::string::npos);
     // Text stays upright: nothing is mirrored.
     EXPECT_EQ(sheet.find("scale(-"), std::string::npos);
+}
+
+TEST(SvgWriter, DrawsFarAwayCoordinatesExactlyAsNearOnes) {
+    // A 10 m room on a national grid, 3·10⁸ mm from the origin, with a label.
+    const auto draw = [](double offset) {
+        SvgWriter svg("room");
+        svg.BeginLayer("walls", SvgStyle{});
+        const std::array<Point, 4> room{Point(offset, offset, 0), Point(offset + 10000, offset, 0),
+                                        Point(offset + 10000, offset + 5000, 0),
+                                        Point(offset, offset + 5000, 0)};
+        svg.Polygon(room);
+        svg.Text(room[2], "corner");
+        return Sheet(svg);
+    };
+    const std::string far = draw(3e8);
+    EXPECT_EQ(far, draw(0.0));
+    EXPECT_EQ(far.find("300000"), std::string::npos);
 }
 
 TEST(SvgWriter, EscapesTextAndNamesAndListsEachLegendOnce) {
@@ -80,21 +114,16 @@ TEST(SvgWriter, ScalesAFurtherViewIntoPlaceBesideTheFirst) {
 
     EXPECT_NE(sheet.find("PLAN  1:50"), std::string::npos);
     EXPECT_NE(sheet.find("DETAIL  1:5<"), std::string::npos);
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(
-        sheet, m, std::regex(R"re(id="view-2" transform="translate\((\S+) (\S+)\) scale\((\S+)\)")re")));
-    const double f = std::stod(m[3]);
-    EXPECT_DOUBLE_EQ(f, 10.0);
-    // Both ends of the detail's line land on the sheet, right of the plan's line.
+    const ViewPlace plan = ReadView(sheet, 1);
+    const ViewPlace detail = ReadView(sheet, 2);
+    EXPECT_DOUBLE_EQ(plan.scale, 0.02);
+    EXPECT_DOUBLE_EQ(detail.scale, 0.2);
+    // The detail's line lands on the sheet, right of the plan's line.
     const Frame frame = ReadFrame(sheet);
-    for (const double x : {0.0, 500.0}) {
-        const double sheetX = std::stod(m[1]) + f * x;
-        const double sheetY = std::stod(m[2]);
-        EXPECT_GT(sheetX, 5000.0);
-        EXPECT_LT(sheetX, frame.x + frame.width);
-        EXPECT_GT(sheetY, frame.y);
-        EXPECT_LT(sheetY, frame.y + frame.height);
-    }
+    EXPECT_GT(detail.x, plan.x + 5000 * plan.scale);
+    EXPECT_LT(detail.x + 500 * detail.scale, frame.width);
+    EXPECT_GT(detail.y, 0.0);
+    EXPECT_LT(detail.y, frame.height);
 }
 
 TEST(SvgWriter, RefusesAnEmptyViewOrANonFiniteCoordinate) {
