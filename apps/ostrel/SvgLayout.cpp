@@ -1,12 +1,17 @@
 #include "SvgMarkup.h"
 #include "SvgWriter.h"
 
+#include "ostrel/platform/DateTime.h"
+#include "ostrel/platform/Utf.h"
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ostrel::App {
@@ -19,21 +24,66 @@ using detail::SvgTag;
 using detail::SvgText;
 using Math::Point;
 
-// Sheet layout, paper mm.
-constexpr double Frame = 5.0;       // border line inset from the sheet edge
-constexpr double Padding = 8.0;     // inside the border
-constexpr double Around = 14.0;     // room for labels around the drawn extent
-constexpr double TitleSize = 5.0;   // title text height
-constexpr double NoteSize = 3.0;    // figure lines under the title
-constexpr double LabelSize = 2.5;   // labels in the drawing and the legend
-constexpr double LineGap = 1.6;     // baseline distance per text height
-constexpr double CaptionSize = 3.5; // view captions
+// Sheet layout, paper mm. The frame follows ISO 5457: 20 mm filing margin on the left,
+// 10 mm elsewhere; the title block sits in the bottom-right corner, 180 mm wide.
+constexpr double FrameLeft = 20.0;
+constexpr double FrameOther = 10.0;
+constexpr double TitleWidth = 180.0;
+constexpr double Padding = 4.0;         // inside the title block and the legend
+constexpr double Gap = 6.0;             // between the drawing area and the bottom band
+constexpr double Around = 14.0;         // room for labels around a view's drawn extent
+constexpr double TitleSize = 5.0;       // title text height
+constexpr double NoteSize = 2.5;        // figure lines under the title
+constexpr double LabelSize = 2.5;       // labels in the drawing and the legend
+constexpr double FieldSize = 2.5;       // the scale, date and sheet fields
+constexpr double FieldRow = 8.0;        // their row at the foot of the title block
+constexpr double LineGap = 1.6;         // baseline distance per text height
+constexpr double CaptionSize = 3.5;     // view captions
+constexpr double ScaleBarRoom = 9.0;    // under a caption: the scale bar and its figures
+constexpr double ScaleBarLength = 40.0; // about this much paper, rounded to a round model length
 constexpr double LegendRow = 6.0;
 constexpr double Swatch = 10.0;
-constexpr double CharacterWidth = 0.62;  // a generous average advance per text height (DejaVu Sans)
-constexpr double MinimumContent = 180.0; // narrowest content width, for the title block
+constexpr double CharacterWidth = 0.62; // a generous average advance per text height (DejaVu Sans)
 
 const SvgStyle Ink{"#000000", 0.35, "none", {}};
+
+struct Sheet {
+    const char* name;
+    double width;
+    double height;
+};
+
+// Landscape sheets, smallest first: the first on which every view fits at its requested size.
+constexpr std::array<Sheet, 2> Sheets{{{"A4", 297.0, 210.0}, {"A3", 420.0, 297.0}}};
+
+// The text's width on paper, generously.
+double TextWidth(const std::string& text, double size) {
+    return CharacterWidth * size * static_cast<double>(text.size());
+}
+
+// `size`, or smaller when `text` would not fit `width` at it.
+double FitSize(const std::string& text, double size, double width) {
+    return std::min(size, width / std::max(1.0, CharacterWidth * static_cast<double>(text.size())));
+}
+
+// A round model length (1, 2 or 5 times a power of ten mm) close to `target` mm and not above it.
+double RoundLength(double target) {
+    double decade = std::pow(10.0, std::floor(std::log10(target)));
+    for (const double step : {5.0, 2.0, 1.0}) {
+        if (step * decade <= target) {
+            return step * decade;
+        }
+    }
+    return decade;
+}
+
+// A length for the scale bar: "500 mm", "2 m", "1.5 km" style.
+std::string LengthText(double mm) {
+    if (mm >= 1e6) {
+        return SvgNumber(mm / 1e6) + " km";
+    }
+    return mm >= 1000.0 ? SvgNumber(mm / 1000.0) + " m" : SvgNumber(mm) + " mm";
+}
 
 } // namespace
 
@@ -41,11 +91,13 @@ namespace detail {
 
 /// Where the parts of a sheet go, in paper mm.
 struct SvgLayout {
+    std::string sheetName;       ///< A4 or A3.
     std::vector<double> scales;  ///< Scale denominator of each view.
     std::vector<SvgPaper> views; ///< Paper to each view's own model coordinates.
     std::vector<double> centres; ///< Paper X of each view's caption.
-    double titleRule = 0.0;      ///< Rule under the title block.
     double captionBaseline = 0.0;
+    double titleLeft = 0.0; ///< The title block.
+    double titleTop = 0.0;
     double legendTop = 0.0;
     double legendColumn = 0.0; ///< Width of one legend entry.
     double columns = 1.0;      ///< Legend entries in a row.
@@ -56,42 +108,67 @@ struct SvgLayout {
 } // namespace detail
 
 detail::SvgLayout SvgWriter::Layout() const {
-    // Top to bottom: border, title block, the views side by side with their captions on
-    // one baseline, the legend. Each view sits centred in a box of its own.
+    // The bottom band holds the legend on the left and the title block on the right; the views
+    // stand side by side above it, each centred in a box of its own with its caption and scale
+    // bar under it. The sheet is the smallest on which every view gets its requested room;
+    // on the largest the views shrink to fit.
     detail::SvgLayout layout;
-    std::vector<double> boxWidths;
-    double viewsWidth = 0.0;
-    double drawnHeight = 0.0;
-    for (const View& view : views_) {
-        const double k =
-            detail::SvgFitScale(view.max.X - view.min.X, view.max.Y - view.min.Y, view.width, view.height);
-        const double captionWidth =
-            CharacterWidth * CaptionSize * static_cast<double>(view.caption.size() + 8);
-        layout.scales.push_back(k);
-        boxWidths.push_back(std::max((view.max.X - view.min.X) / k, captionWidth) + 2.0 * Around);
-        viewsWidth += boxWidths.back();
-        drawnHeight = std::max(drawnHeight, (view.max.Y - view.min.Y) / k);
-    }
     std::size_t longest = 0;
     const std::vector<const Layer*> legend = LegendLayers();
     for (const Layer* layer : legend) {
         longest = std::max(longest, layer->legend.size());
     }
-    const double contentWidth = std::max(viewsWidth, MinimumContent);
-    const double top = Frame + Padding;
-    const double titleHeight = TitleSize * LineGap + static_cast<double>(notes_.size()) * NoteSize * LineGap;
-    const double drawingTop = top + titleHeight + Around;
-    layout.titleRule = top + titleHeight + Padding * 0.5;
-    layout.captionBaseline = drawingTop + drawnHeight + Around * 0.5 + CaptionSize;
-    layout.legendTop = layout.captionBaseline + Around * 0.5;
+    const double titleHeight = Padding + TitleSize * LineGap +
+                               static_cast<double>(notes_.size()) * NoteSize * LineGap + FieldRow +
+                               Padding * 0.5;
+    double requestedWidth = 0.0;
+    double requestedHeight = 0.0;
+    for (const View& view : views_) {
+        requestedWidth += view.width + 2.0 * Around;
+        requestedHeight = std::max(requestedHeight, view.height);
+    }
     layout.legendColumn = Swatch + 6.0 + CharacterWidth * LabelSize * static_cast<double>(longest);
-    layout.columns = std::max(1.0, std::floor(contentWidth / layout.legendColumn));
-    layout.width = contentWidth + 2.0 * (Frame + Padding);
-    layout.height = layout.legendTop +
-                    std::ceil(static_cast<double>(legend.size()) / layout.columns) * LegendRow + Padding +
-                    Frame;
+    double fit = 1.0;
+    double drawingBottom = 0.0;
+    for (const Sheet& sheet : Sheets) {
+        layout.sheetName = sheet.name;
+        layout.width = sheet.width;
+        layout.height = sheet.height;
+        const double legendWidth = sheet.width - FrameLeft - FrameOther - TitleWidth - Gap;
+        layout.columns = std::max(1.0, std::floor(legendWidth / layout.legendColumn));
+        const double legendHeight =
+            std::ceil(static_cast<double>(legend.size()) / layout.columns) * LegendRow + Padding;
+        const double band = std::max(titleHeight, legendHeight);
+        layout.titleLeft = sheet.width - FrameOther - TitleWidth;
+        layout.titleTop = sheet.height - FrameOther - band;
+        layout.legendTop = layout.titleTop;
+        drawingBottom = layout.titleTop - Gap;
+        const double roomWidth = sheet.width - FrameLeft - FrameOther;
+        const double roomHeight = drawingBottom - FrameOther - 2.0 * Around - CaptionSize - ScaleBarRoom;
+        fit = std::min({1.0, roomWidth / requestedWidth, roomHeight / requestedHeight});
+        if (fit == 1.0) {
+            break;
+        }
+    }
 
-    double boxLeft = Frame + Padding + (contentWidth - viewsWidth) * 0.5;
+    std::vector<double> boxWidths;
+    double viewsWidth = 0.0;
+    double drawnHeight = 0.0;
+    for (const View& view : views_) {
+        const double k = detail::SvgFitScale(view.max.X - view.min.X, view.max.Y - view.min.Y,
+                                             view.width * fit, view.height * fit);
+        const double captionWidth = TextWidth(view.caption + " 1:" + SvgNumber(k), CaptionSize);
+        layout.scales.push_back(k);
+        boxWidths.push_back(std::max({(view.max.X - view.min.X) / k, captionWidth, ScaleBarLength}) +
+                            2.0 * Around);
+        viewsWidth += boxWidths.back();
+        drawnHeight = std::max(drawnHeight, (view.max.Y - view.min.Y) / k);
+    }
+    const double blockHeight = drawnHeight + 2.0 * Around + CaptionSize + ScaleBarRoom;
+    const double drawingTop =
+        FrameOther + std::max(0.0, (drawingBottom - FrameOther - blockHeight) * 0.5) + Around;
+    layout.captionBaseline = drawingTop + drawnHeight + Around + CaptionSize;
+    double boxLeft = FrameLeft + std::max(0.0, (layout.width - FrameLeft - FrameOther - viewsWidth) * 0.5);
     for (std::size_t i = 0; i < views_.size(); ++i) {
         const View& view = views_[i];
         const double k = layout.scales[i];
@@ -113,23 +190,19 @@ void SvgWriter::Write(std::ostream& out) const {
     }
     const detail::SvgLayout layout = Layout();
     // The sheet's user units are paper mm; each view is a group scaled from its own model mm.
-    const SvgPaper sheet(0.0, 0.0, 1.0);
-
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     SvgTag svg(out, "svg");
     svg.Attribute("xmlns", "http://www.w3.org/2000/svg");
     svg.Attribute("width", SvgNumber(layout.width) + "mm")
         .Attribute("height", SvgNumber(layout.height) + "mm");
-    svg.Attribute("viewBox", SvgNumber(sheet.X(0.0)) + " " + SvgNumber(sheet.Y(0.0)) + " " +
-                                 SvgNumber(sheet.Size(layout.width)) + " " +
-                                 SvgNumber(sheet.Size(layout.height)));
+    svg.Attribute("viewBox", "0 0 " + SvgNumber(layout.width) + " " + SvgNumber(layout.height));
     svg.Attribute("font-family", "DejaVu Sans, Arial, Helvetica, sans-serif").Open();
     SvgTag(out, "title").Content(title_);
     SvgTag(out, "rect")
-        .Attribute("x", sheet.X(0.0))
-        .Attribute("y", sheet.Y(0.0))
-        .Attribute("width", sheet.Size(layout.width))
-        .Attribute("height", sheet.Size(layout.height))
+        .Attribute("x", 0.0)
+        .Attribute("y", 0.0)
+        .Attribute("width", layout.width)
+        .Attribute("height", layout.height)
         .Attribute("fill", "#ffffff")
         .Close();
     WriteTitleBlock(layout, out);
@@ -139,35 +212,86 @@ void SvgWriter::Write(std::ostream& out) const {
 }
 
 void SvgWriter::WriteTitleBlock(const detail::SvgLayout& layout, std::ostream& out) const {
-    const SvgPaper sheet(0.0, 0.0, 1.0);
-    const double left = Frame + Padding;
-    SvgTag(out, "g").Attribute("id", "sheet").Style(Ink, sheet).Open();
+    const double right = layout.width - FrameOther;
+    const double bottom = layout.height - FrameOther;
+    SvgTag(out, "g").Attribute("id", "sheet").Style(Ink, SvgPaper(0.0, 0.0, 1.0)).Open();
     SvgTag(out, "rect")
-        .Attribute("x", sheet.X(Frame))
-        .Attribute("y", sheet.Y(Frame))
-        .Attribute("width", sheet.Size(layout.width - 2.0 * Frame))
-        .Attribute("height", sheet.Size(layout.height - 2.0 * Frame))
-        .Attribute("stroke-width", sheet.Size(0.5))
+        .Attribute("id", "frame")
+        .Attribute("x", FrameLeft)
+        .Attribute("y", FrameOther)
+        .Attribute("width", right - FrameLeft)
+        .Attribute("height", bottom - FrameOther)
+        .Attribute("stroke-width", 0.7)
         .Close();
-    double baseline = Frame + Padding + TitleSize;
-    SvgText(out, sheet.X(left), sheet.Y(baseline), sheet.Size(TitleSize), Ink.Stroke, SvgAnchor::Start)
+    SvgTag(out, "rect")
+        .Attribute("id", "title-block")
+        .Attribute("x", layout.titleLeft)
+        .Attribute("y", layout.titleTop)
+        .Attribute("width", TitleWidth)
+        .Attribute("height", bottom - layout.titleTop)
+        .Attribute("stroke-width", 0.5)
+        .Close();
+    // Title and figures, then a row of fields: scale, date, sheet.
+    const double left = layout.titleLeft + Padding;
+    double baseline = layout.titleTop + Padding + TitleSize;
+    const double room = TitleWidth - 2.0 * Padding;
+    SvgText(out, left, baseline, FitSize(title_, TitleSize, room), Ink.Stroke, SvgAnchor::Start)
         .Attribute("font-weight", "bold")
         .Content(title_);
     baseline += TitleSize * (LineGap - 1.0);
     for (const std::string& note : notes_) {
         baseline += NoteSize * LineGap;
-        SvgText(out, sheet.X(left), sheet.Y(baseline), sheet.Size(NoteSize), Ink.Stroke, SvgAnchor::Start)
+        SvgText(out, left, baseline, FitSize(note, NoteSize, room), Ink.Stroke, SvgAnchor::Start)
             .Content(note);
     }
-    for (const double rule : {layout.titleRule, layout.legendTop - Padding * 0.5}) {
-        SvgLine(out, sheet.X(Frame), sheet.Y(rule), sheet.X(layout.width - Frame), sheet.Y(rule));
+    const double row = bottom - FieldRow;
+    SvgLine(out, layout.titleLeft, row, right, row);
+    std::string scales;
+    for (const double k : layout.scales) {
+        scales.append(scales.empty() ? "1:" : ", 1:").append(SvgNumber(k));
+    }
+    const std::array<std::pair<const char*, std::string>, 3> fields{
+        {{"SCALE", scales},
+         {"DATE", System::Text::Utf16ToUtf8(System::DateTime::Today().ToString(u"yyyy-MM-dd"))},
+         {"SHEET", layout.sheetName + " 1/1"}}};
+    const double fieldWidth = TitleWidth / static_cast<double>(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const double x = layout.titleLeft + fieldWidth * static_cast<double>(i);
+        if (i > 0) {
+            SvgLine(out, x, row, x, bottom);
+        }
+        SvgText(out, x + 2.0, row + FieldRow * 0.5 + FieldSize * 0.35, FieldSize, Ink.Stroke,
+                SvgAnchor::Start)
+            .Content(std::string(fields[i].first) + "  " + fields[i].second);
     }
     for (std::size_t i = 0; i < views_.size(); ++i) {
         const std::string caption = views_[i].caption.empty() ? "" : views_[i].caption + "  ";
-        SvgText(out, sheet.X(layout.centres[i]), sheet.Y(layout.captionBaseline), sheet.Size(CaptionSize),
-                Ink.Stroke, SvgAnchor::Middle)
+        SvgText(out, layout.centres[i], layout.captionBaseline, CaptionSize, Ink.Stroke, SvgAnchor::Middle)
             .Content(caption + "1:" + SvgNumber(layout.scales[i]));
+        WriteScaleBar(layout.centres[i], layout.captionBaseline + 2.5, layout.scales[i], out);
     }
+    out << "</g>\n";
+}
+
+void SvgWriter::WriteScaleBar(double centre, double top, double scale, std::ostream& out) {
+    // Four segments, alternately filled, of a round model length about 40 mm long on paper.
+    const double length = RoundLength(ScaleBarLength * scale);
+    const double paper = length / scale;
+    const double left = centre - paper * 0.5;
+    constexpr double Height = 1.5;
+    SvgTag(out, "g").Attribute("id", "scale-bar").Attribute("stroke-width", 0.25).Open();
+    for (int i = 0; i < 4; ++i) {
+        SvgTag(out, "rect")
+            .Attribute("x", left + paper * 0.25 * i)
+            .Attribute("y", top)
+            .Attribute("width", paper * 0.25)
+            .Attribute("height", Height)
+            .Attribute("fill", i % 2 == 0 ? "#000000" : "#ffffff")
+            .Close();
+    }
+    const double baseline = top + Height + 2.8;
+    SvgText(out, left, baseline, 2.0, Ink.Stroke, SvgAnchor::Middle).Content("0");
+    SvgText(out, left + paper, baseline, 2.0, Ink.Stroke, SvgAnchor::Middle).Content(LengthText(length));
     out << "</g>\n";
 }
 
@@ -200,8 +324,8 @@ void SvgWriter::WriteLegend(const detail::SvgLayout& layout, std::ostream& out) 
         const Layer& layer = *legend[entry];
         const double row = std::floor(static_cast<double>(entry) / layout.columns);
         const double x =
-            Frame + Padding + std::fmod(static_cast<double>(entry), layout.columns) * layout.legendColumn;
-        const double y = layout.legendTop + row * LegendRow + LegendRow * 0.5;
+            FrameLeft + Padding + std::fmod(static_cast<double>(entry), layout.columns) * layout.legendColumn;
+        const double y = layout.legendTop + Padding * 0.5 + row * LegendRow + LegendRow * 0.5;
         SvgTag(out, "g").Style(layer.style, sheet).Open();
         switch (layer.swatch) {
         case SvgSwatch::Line:

@@ -29,10 +29,12 @@ enum class SvgSwatch { Line, Area, Marker };
 /// Where a label stands relative to its anchor point.
 enum class SvgAnchor { Start, Middle, End };
 
-/// A plan drawing in model millimetres, written as one SVG sheet: a title block
-/// with the figures, one or more views side by side, each at the standard scale
-/// (1:1, 1:2, 1:2.5, 1:5, 1:10 …) that fits its room on the sheet, and a legend
-/// of the layers.
+/// A plan drawing in model millimetres, written as one standard sheet (A4 or A3
+/// landscape, the smallest on which every view gets its room) in an ISO frame: one
+/// or more views side by side, each at the standard scale (1:1, 1:2, 1:2.5, 1:5,
+/// 1:10 …) that fits its room, with its caption and a scale bar; a legend of the
+/// layers bottom left; and a title block bottom right with the title, the figures,
+/// the scales, the date and the sheet.
 ///
 /// The sheet's user units are paper millimetres, so frame, title block, legend and
 /// labels keep their size at any scale. Each view is a group scaled into place whose
@@ -116,6 +118,8 @@ private:
     void WriteTitleBlock(const detail::SvgLayout& layout, std::ostream& out) const;
     void WriteViews(const detail::SvgLayout& layout, std::ostream& out) const;
     void WriteLegend(const detail::SvgLayout& layout, std::ostream& out) const;
+    // A scale bar of a round length centred at paper X `centre` below paper Y `top`.
+    static void WriteScaleBar(double centre, double top, double scale, std::ostream& out);
     // The geometry of the layers of `view`, relative to its top-left corner, sizes scaled from
     // paper mm by `paper`.
     static void WriteLayers(const View& view, const detail::SvgPaper& paper, std::ostream& out);

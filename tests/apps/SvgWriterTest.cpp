@@ -126,6 +126,81 @@ TEST(SvgWriter, ScalesAFurtherViewIntoPlaceBesideTheFirst) {
     EXPECT_LT(detail.y, frame.height);
 }
 
+// A number attribute of an element's text, NaN when missing.
+double Number(const std::string& element, const std::string& name) {
+    std::smatch m;
+    if (!std::regex_search(element, m, std::regex(" " + name + R"re(="([-0-9.e]+)")re"))) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return std::stod(m[1]);
+}
+
+TEST(SvgWriter, LaysEveryTextOfAStandardSheetInsideItsFrame) {
+    // Two views, labels at the extremes, a long title and many legend entries.
+    SvgWriter svg("A title long enough to need most of the title block's width, 1234567890");
+    svg.AddNote("figures: 17.3574 m2, 160 triangles");
+    svg.BeginView("PLAN", 150.0, 110.0);
+    for (int layer = 0; layer < 9; ++layer) {
+        svg.BeginLayer("layer" + std::to_string(layer), SvgStyle{},
+                       "legend entry number " + std::to_string(layer));
+        svg.Line(Point(0, 0, 0), Point(5000, 3000, 0));
+    }
+    svg.Text(Point(0, 0, 0), "bottom left", -3.0, -3.0, SvgAnchor::End);
+    svg.Text(Point(5000, 3000, 0), "top right", 3.0, 3.0, SvgAnchor::Start);
+    svg.BeginView("DETAIL", 110.0, 110.0);
+    svg.Line(Point(3e8, 3e8, 0), Point(3e8 + 500, 3e8 + 500, 0));
+    svg.Text(Point(3e8 + 500, 3e8 + 500, 0), "far away", 1.0, 1.0);
+    const std::string sheet = Sheet(svg);
+
+    const Frame paper = ReadFrame(sheet);
+    const bool a4 = paper.widthMm == 297.0 && paper.height == 210.0;
+    const bool a3 = paper.widthMm == 420.0 && paper.height == 297.0;
+    EXPECT_TRUE(a4 || a3) << paper.widthMm << " x " << paper.height;
+    EXPECT_EQ(paper.x, 0.0);
+    EXPECT_EQ(paper.width, paper.widthMm);
+
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(sheet, m, std::regex(R"re(<rect id="frame"[^>]*>)re")));
+    const std::string frame = m[0];
+    const double left = Number(frame, "x");
+    const double top = Number(frame, "y");
+    const double right = left + Number(frame, "width");
+    const double bottom = top + Number(frame, "height");
+    EXPECT_GT(left, 0.0);
+    EXPECT_GT(top, 0.0);
+    EXPECT_LT(right, paper.width);
+    EXPECT_LT(bottom, paper.height);
+    ASSERT_TRUE(std::regex_search(sheet, m, std::regex(R"re(<rect id="title-block"[^>]*>)re")));
+    EXPECT_NEAR(Number(m[0], "x") + Number(m[0], "width"), right, 1e-9); // bottom-right corner
+    EXPECT_NEAR(Number(m[0], "y") + Number(m[0], "height"), bottom, 1e-9);
+
+    // Every text, its extent estimated generously from its length, lies inside the frame.
+    const std::regex text(R"re(<text ([^>]*)>([^<]*)</text>)re");
+    int texts = 0;
+    for (auto it = std::sregex_iterator(sheet.begin(), sheet.end(), text); it != std::sregex_iterator();
+         ++it) {
+        const std::string attributes = " " + (*it)[1].str();
+        const double x = Number(attributes, "x");
+        const double y = Number(attributes, "y");
+        const double size = Number(attributes, "font-size");
+        // Each escaped character (&apos; …) counts once.
+        const std::string content = std::regex_replace((*it)[2].str(), std::regex("&[a-z]+;"), "x");
+        const double width = 0.62 * size * static_cast<double>(content.size());
+        const std::string anchor = attributes.find("text-anchor=\"end\"") != std::string::npos      ? "end"
+                                   : attributes.find("text-anchor=\"middle\"") != std::string::npos ? "middle"
+                                                                                                    : "start";
+        const double start = anchor == "start" ? x : anchor == "end" ? x - width : x - width * 0.5;
+        EXPECT_GE(start, left) << (*it)[2];
+        EXPECT_LE(start + width, right) << (*it)[2];
+        EXPECT_GE(y - size, top) << (*it)[2];
+        EXPECT_LE(y, bottom) << (*it)[2];
+        ++texts;
+    }
+    EXPECT_GE(texts, 9 + 3 + 2 + 3 + 4); // legend, labels, captions, fields, title and scale bars
+    EXPECT_NE(sheet.find("far away"), std::string::npos);
+    EXPECT_NE(sheet.find(R"(id="scale-bar")"), std::string::npos);
+}
+
 TEST(SvgWriter, RefusesAnEmptyViewOrANonFiniteCoordinate) {
     EXPECT_THROW((void)Sheet(SvgWriter("empty")), std::invalid_argument);
     SvgWriter svg("nan");
