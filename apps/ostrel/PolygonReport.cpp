@@ -143,7 +143,7 @@ SvgWriter PlanSheet(std::string title, const std::vector<std::string>& figures) 
         svg.AddNote(line);
     }
     svg.AddNote("Plan, Y up, dimensions in mm");
-    svg.BeginView("PLAN", 230.0, 115.0); // fits an A4 sheet with its caption and scale bar
+    svg.BeginView("PLAN", 230.0, 100.0); // fits an A4 sheet with its caption and scale bar
     return svg;
 }
 
