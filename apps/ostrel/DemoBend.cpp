@@ -82,8 +82,8 @@ void DrawPlan(const Bend& bend, Point detailMin, Point detailMax, SvgWriter& svg
     svg.Text(bend.from, "P0", 0.0, -5.0, SvgAnchor::Middle);
     svg.Text(bend.corner, "P1", 2.0, -5.0, SvgAnchor::Start);
     svg.Text(bend.to, "P2 (riser down to P3)", -2.5, 1.5, SvgAnchor::End);
-    svg.Text((bend.from + s) * 0.5, Millimetres((s - bend.from).Length()), 0.0, 2.0, SvgAnchor::Middle);
-    svg.Text((e + bend.to) * 0.5, Millimetres((bend.to - e).Length()), -2.0, 0.0, SvgAnchor::End);
+    svg.Dimension(bend.from, s, -8.0, Millimetres((s - bend.from).Length()));
+    svg.Dimension(e, bend.to, -8.0, Millimetres((bend.to - e).Length()));
 }
 
 // The bend at a large scale: its division points, radii and tangent lines.

@@ -121,10 +121,21 @@ detail::SvgLayout SvgWriter::Layout() const {
     const double titleHeight = Padding + TitleSize * LineGap +
                                static_cast<double>(notes_.size()) * NoteSize * LineGap + FieldRow +
                                Padding * 0.5;
+    // Room round the drawn extents: enough for labels, and for the farthest dimension line.
+    double around = Around;
+    for (const View& view : views_) {
+        for (const Layer& layer : view.layers) {
+            for (const Item& item : layer.items) {
+                around = item.kind == Kind::Dimension
+                             ? std::max(around, std::abs(item.dx) + 2.0 * LabelSize + 2.0)
+                             : around;
+            }
+        }
+    }
     double requestedWidth = 0.0;
     double requestedHeight = 0.0;
     for (const View& view : views_) {
-        requestedWidth += view.width + 2.0 * Around;
+        requestedWidth += view.width + 2.0 * around;
         requestedHeight = std::max(requestedHeight, view.height);
     }
     layout.legendColumn = Swatch + 6.0 + CharacterWidth * LabelSize * static_cast<double>(longest);
@@ -144,7 +155,7 @@ detail::SvgLayout SvgWriter::Layout() const {
         layout.legendTop = layout.titleTop;
         drawingBottom = layout.titleTop - Gap;
         const double roomWidth = sheet.width - FrameLeft - FrameOther;
-        const double roomHeight = drawingBottom - FrameOther - 2.0 * Around - CaptionSize - ScaleBarRoom;
+        const double roomHeight = drawingBottom - FrameOther - 2.0 * around - CaptionSize - ScaleBarRoom;
         fit = std::min({1.0, roomWidth / requestedWidth, roomHeight / requestedHeight});
         if (fit == 1.0) {
             break;
@@ -160,14 +171,14 @@ detail::SvgLayout SvgWriter::Layout() const {
         const double captionWidth = TextWidth(view.caption + " 1:" + SvgNumber(k), CaptionSize);
         layout.scales.push_back(k);
         boxWidths.push_back(std::max({(view.max.X - view.min.X) / k, captionWidth, ScaleBarLength}) +
-                            2.0 * Around);
+                            2.0 * around);
         viewsWidth += boxWidths.back();
         drawnHeight = std::max(drawnHeight, (view.max.Y - view.min.Y) / k);
     }
-    const double blockHeight = drawnHeight + 2.0 * Around + CaptionSize + ScaleBarRoom;
+    const double blockHeight = drawnHeight + 2.0 * around + CaptionSize + ScaleBarRoom;
     const double drawingTop =
-        FrameOther + std::max(0.0, (drawingBottom - FrameOther - blockHeight) * 0.5) + Around;
-    layout.captionBaseline = drawingTop + drawnHeight + Around + CaptionSize;
+        FrameOther + std::max(0.0, (drawingBottom - FrameOther - blockHeight) * 0.5) + around;
+    layout.captionBaseline = drawingTop + drawnHeight + around + CaptionSize;
     double boxLeft = FrameLeft + std::max(0.0, (layout.width - FrameLeft - FrameOther - viewsWidth) * 0.5);
     for (std::size_t i = 0; i < views_.size(); ++i) {
         const View& view = views_[i];
@@ -378,6 +389,7 @@ void SvgWriter::WriteLayers(const View& view, const SvgPaper& paper, std::ostrea
                     .Close();
                 break;
             case Kind::Text:
+            case Kind::Dimension:
                 break; // in paper mm, by WriteLabels
             }
         }
@@ -386,26 +398,91 @@ void SvgWriter::WriteLayers(const View& view, const SvgPaper& paper, std::ostrea
 }
 
 void SvgWriter::WriteLabels(const View& view, const SvgPaper& paper, std::ostream& out) {
+    // The paper position of a model point: the inverse of the view's mapping.
+    const auto paperX = [&](const Point& p) { return (p.X - view.min.X - paper.X(0.0)) / paper.Size(1.0); };
+    const auto paperY = [&](const Point& p) { return (view.max.Y - p.Y - paper.Y(0.0)) / paper.Size(1.0); };
     for (const Layer& layer : view.layers) {
-        const bool labelled = std::any_of(layer.items.begin(), layer.items.end(),
-                                          [](const Item& item) { return item.kind == Kind::Text; });
+        const bool labelled = std::any_of(layer.items.begin(), layer.items.end(), [](const Item& item) {
+            return item.kind == Kind::Text || item.kind == Kind::Dimension;
+        });
         if (!labelled) {
             continue;
         }
         SvgTag(out, "g").Attribute("id", detail::SvgIdentifier(layer.name) + "-labels").Open();
         for (const Item& item : layer.items) {
-            if (item.kind != Kind::Text) {
-                continue;
-            }
-            // The paper position of the anchor: the inverse of the view's mapping.
             const Point& at = item.points.front();
-            const double x = (at.X - view.min.X - paper.X(0.0)) / paper.Size(1.0);
-            const double y = (view.max.Y - at.Y - paper.Y(0.0)) / paper.Size(1.0);
-            SvgText(out, x + item.dx, y - item.dy, LabelSize, layer.style.Stroke, item.anchor, 0.8)
-                .Content(item.text);
+            if (item.kind == Kind::Text) {
+                SvgText(out, paperX(at) + item.dx, paperY(at) - item.dy, LabelSize, layer.style.Stroke,
+                        item.anchor, 0.8)
+                    .Content(item.text);
+            } else if (item.kind == Kind::Dimension) {
+                const Point& to = item.points.back();
+                WriteDimension(paperX(at), paperY(at), paperX(to), paperY(to), item.dx, item.text,
+                               layer.style, out);
+            }
         }
         out << "</g>\n";
     }
+}
+
+void SvgWriter::WriteDimension(double ax, double ay, double bx, double by, double offset,
+                               const std::string& text, const SvgStyle& style, std::ostream& out) {
+    const double length = std::hypot(bx - ax, by - ay);
+    if (length == 0.0) {
+        return;
+    }
+    // Along the line and to its left as seen on the model (Y up), in paper coordinates (Y down).
+    const double ux = (bx - ax) / length;
+    const double uy = (by - ay) / length;
+    const double nx = uy;
+    const double ny = -ux;
+    constexpr double Clear = 1.0;  // gap between the object and an extension line
+    constexpr double Beyond = 1.5; // extension lines run on past the dimension line
+    constexpr double Tick = 1.25;  // half a tick
+    const double side = offset < 0.0 ? -1.0 : 1.0;
+    SvgTag(out, "g")
+        .Attribute("class", "dimension")
+        .Attribute("stroke", style.Stroke)
+        .Attribute("stroke-width", 0.18)
+        .Attribute("fill", "none")
+        .Open();
+    for (const auto& [x, y] : {std::pair(ax, ay), std::pair(bx, by)}) {
+        SvgLine(out, x + nx * Clear * side, y + ny * Clear * side, x + nx * (offset + Beyond * side),
+                y + ny * (offset + Beyond * side));
+        const double cx = x + nx * offset;
+        const double cy = y + ny * offset;
+        // A 45° tick across the dimension line.
+        const double tx = (ux + nx) * Tick / std::sqrt(2.0);
+        const double ty = (uy + ny) * Tick / std::sqrt(2.0);
+        SvgTag(out, "line")
+            .Attribute("x1", cx - tx)
+            .Attribute("y1", cy - ty)
+            .Attribute("x2", cx + tx)
+            .Attribute("y2", cy + ty)
+            .Attribute("stroke-width", 0.35)
+            .Close();
+    }
+    SvgLine(out, ax + nx * offset - ux * Beyond, ay + ny * offset - uy * Beyond,
+            bx + nx * offset + ux * Beyond, by + ny * offset + uy * Beyond);
+    out << "</g>\n";
+    // The text stands upright (reading left to right, or bottom to top) on the line's far
+    // side from the object: its baseline just past the line when its top points away from
+    // the object, a text height further when it points back.
+    double angle = std::atan2(uy, ux) * 180.0 / 3.14159265358979323846;
+    if (angle >= 90.0) {
+        angle -= 180.0;
+    } else if (angle < -90.0) {
+        angle += 180.0;
+    }
+    const double radians = angle * 3.14159265358979323846 / 180.0;
+    const double away = std::sin(radians) * nx * side - std::cos(radians) * ny * side; // text's up · side
+    const double shift = side * (away > 0.0 ? 0.8 : 0.8 + LabelSize * 0.75);
+    const double mx = (ax + bx) * 0.5 + nx * (offset + shift);
+    const double my = (ay + by) * 0.5 + ny * (offset + shift);
+    SvgText(out, mx, my, LabelSize, style.Stroke, SvgAnchor::Middle, 0.8)
+        .Attribute("transform",
+                   "rotate(" + SvgNumber(angle) + " " + SvgNumber(mx) + " " + SvgNumber(my) + ")")
+        .Content(text);
 }
 
 } // namespace Ostrel::App

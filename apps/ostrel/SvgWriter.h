@@ -72,6 +72,10 @@ public:
     /// A label (UTF-8) at `at`, moved by `dx`, `dy` paper mm (`dy` up), 2.5 mm high.
     void Text(Math::Point at, std::string text, double dx = 0.0, double dy = 0.0,
               SvgAnchor anchor = SvgAnchor::Start);
+    /// A dimension between `a` and `b` drawn `offset` paper mm to the left of the direction
+    /// a → b (negative: to the right): extension lines, the dimension line with 45° ticks at
+    /// both ends, and `text` (UTF-8) centred along it, upright; lines and text in paper mm.
+    void Dimension(Math::Point a, Math::Point b, double offset, std::string text);
     /// Widens the current view's extent to take in `p` without drawing anything.
     void Include(Math::Point p);
 
@@ -80,7 +84,7 @@ public:
     void Write(std::ostream& out) const;
 
 private:
-    enum class Kind { Polyline, Polygon, Marker, Text };
+    enum class Kind { Polyline, Polygon, Marker, Text, Dimension };
     struct Item {
         Kind kind = Kind::Polyline;
         std::vector<Math::Point> points;
@@ -123,8 +127,11 @@ private:
     // The geometry of the layers of `view`, relative to its top-left corner, sizes scaled from
     // paper mm by `paper`.
     static void WriteLayers(const View& view, const detail::SvgPaper& paper, std::ostream& out);
-    // The labels of the layers of `view`, in paper mm.
+    // The labels and dimensions of the layers of `view`, in paper mm.
     static void WriteLabels(const View& view, const detail::SvgPaper& paper, std::ostream& out);
+    // One dimension from paper point (ax, ay) to (bx, by), `offset` mm to the left.
+    static void WriteDimension(double ax, double ay, double bx, double by, double offset,
+                               const std::string& text, const SvgStyle& style, std::ostream& out);
     // The legend entries: the first layer with each distinct legend text.
     [[nodiscard]] std::vector<const Layer*> LegendLayers() const;
 
