@@ -157,3 +157,4 @@ cli_shell(json_repeated_options 0 "^1 piece, area 96\n" "^$"
           "\"$OSTREL\" polygon opening --polygon '[[0,0],[10,0],[10,10],[0,10]]' --hole '[[4,4],[6,4],[6,6],[4,6]]'")
 cli_shell(json_union_inputs 0 "^1 outline, area 175\n" "^$"
           "\"$OSTREL\" polygon union --polygon '[[0,0],[10,0],[10,10],[0,10]]' --polygon '[[5,5],[15,5],[15,15],[5,15]]'")
+cli_shell(demo_empty_svg 2 "^$" "the file name is empty" "\"$OSTREL\" demo --svg ''")

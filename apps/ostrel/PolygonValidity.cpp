@@ -51,11 +51,23 @@ std::optional<std::string> FindRingFault(const Point2DArray& ring) {
     if (std::optional<std::string> repeated = RepeatedPoint(ring)) {
         return repeated;
     }
-    // Edges in order of their least X; each is tested against the edges that start before it
-    // ends in X, which keeps ordinary outlines near linear.
+    // Edges in order of their least coordinate along the sweep axis; each is tested against the
+    // edges that start before it ends along that axis, which keeps ordinary outlines near
+    // linear. The axis is the one along which the edges overlap least: the sum of the edges'
+    // extents over the ring's whole extent.
     const int n = ring.Count();
-    const auto low = [&](int e) { return std::min(ring[e].X, ring[(e + 1) % n].X); };
-    const auto high = [&](int e) { return std::max(ring[e].X, ring[(e + 1) % n].X); };
+    double spanX = 0.0;
+    double spanY = 0.0;
+    for (int e = 0; e < n; ++e) {
+        spanX += std::abs(ring[(e + 1) % n].X - ring[e].X);
+        spanY += std::abs(ring[(e + 1) % n].Y - ring[e].Y);
+    }
+    const System::Drawing::RectangleF range = ring.GetRange();
+    const bool alongX =
+        spanX * std::max<double>(range.Height, Near) <= spanY * std::max<double>(range.Width, Near);
+    const auto along = [&](int e) { return alongX ? ring[e].X : ring[e].Y; };
+    const auto low = [&](int e) { return std::min(along(e), along((e + 1) % n)); };
+    const auto high = [&](int e) { return std::max(along(e), along((e + 1) % n)); };
     std::vector<int> order(static_cast<std::size_t>(n));
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](int a, int b) { return low(a) < low(b); });

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     demo->add_option("--svg", svgPath,
                      "Where to write the bend's drawing (default demo.svg); the wall's goes beside it, "
                      "with -wall before the extension (demo-wall.svg)")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check([](const std::string& path) { return path.empty() ? "the file name is empty" : ""; });
 
     Ostrel::App::ArcDivideArguments arcDivide;
     CLI::App* divide = Ostrel::App::AddArcCommands(app, arcDivide);

@@ -147,6 +147,8 @@ TEST(SvgWriter, LaysEveryTextOfAStandardSheetInsideItsFrame) {
     }
     svg.Text(Point(0, 0, 0), "bottom left", -3.0, -3.0, SvgAnchor::End);
     svg.Text(Point(5000, 3000, 0), "top right", 3.0, 3.0, SvgAnchor::Start);
+    svg.Dimension(Point(0, 0, 0), Point(5000, 0, 0), -20.0, "5000");
+    svg.Dimension(Point(5000, 0, 0), Point(5000, 3000, 0), -20.0, "3000");
     svg.BeginView("DETAIL", 110.0, 110.0);
     svg.Line(Point(3e8, 3e8, 0), Point(3e8 + 500, 3e8 + 500, 0));
     svg.Text(Point(3e8 + 500, 3e8 + 500, 0), "far away", 1.0, 1.0);
@@ -199,6 +201,9 @@ TEST(SvgWriter, LaysEveryTextOfAStandardSheetInsideItsFrame) {
     EXPECT_GE(texts, 9 + 3 + 2 + 3 + 4); // legend, labels, captions, fields, title and scale bars
     EXPECT_NE(sheet.find("far away"), std::string::npos);
     EXPECT_NE(sheet.find(R"(id="scale-bar")"), std::string::npos);
+    // The vertical dimension's text reads from bottom to top.
+    EXPECT_NE(sheet.find(R"(class="dimension")"), std::string::npos);
+    EXPECT_NE(sheet.find("rotate(-90 "), std::string::npos);
 }
 
 TEST(SvgWriter, RefusesAnEmptyViewOrANonFiniteCoordinate) {
