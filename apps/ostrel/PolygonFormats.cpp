@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 #include "PolygonInput.h"
+#include "PolygonReport.h"
 
 #include <algorithm>
 #include <array>
@@ -294,14 +295,6 @@ Point2DArray Closed(const Point2DArray& ring, bool counterClockwise) {
     return result;
 }
 
-nlohmann::ordered_json Positions(const Point2DArray& ring) {
-    nlohmann::ordered_json positions = nlohmann::ordered_json::array();
-    for (const Point2D& p : ring) {
-        positions.push_back({Tidy(p.X), Tidy(p.Y)});
-    }
-    return positions;
-}
-
 std::string WktPoints(const Point2DArray& points) {
     std::string text = "(";
     for (int i = 0; i < points.Count(); ++i) {
@@ -343,9 +336,9 @@ bool LooksLikeWkt(std::string_view text) {
 
 nlohmann::ordered_json GeoJsonPolygon(const PolygonShape& shape) {
     nlohmann::ordered_json rings = nlohmann::ordered_json::array();
-    rings.push_back(Positions(Closed(shape.Outline, true)));
+    rings.push_back(PointsJson(Closed(shape.Outline, true)));
     for (const Point2DArray& hole : shape.Holes) {
-        rings.push_back(Positions(Closed(hole, false)));
+        rings.push_back(PointsJson(Closed(hole, false)));
     }
     return {{"type", "Polygon"}, {"coordinates", rings}};
 }

@@ -15,11 +15,7 @@ using Math::Point2D;
 using Math::Point2DArray;
 
 nlohmann::ordered_json LineStringJson(const Point2DArray& points) {
-    nlohmann::ordered_json positions = nlohmann::ordered_json::array();
-    for (const Point2D& p : points) {
-        positions.push_back({p.X + 0.0, p.Y + 0.0});
-    }
-    return {{"type", "LineString"}, {"coordinates", positions}};
+    return {{"type", "LineString"}, {"coordinates", PointsJson(points)}};
 }
 
 void AddToDxf(const std::string& layer, const OutputShape& output, DxfWriter& dxf) {
