@@ -158,3 +158,5 @@ cli_shell(json_repeated_options 0 "^1 piece, area 96\n" "^$"
 cli_shell(json_union_inputs 0 "^1 outline, area 175\n" "^$"
           "\"$OSTREL\" polygon union --polygon '[[0,0],[10,0],[10,10],[0,10]]' --polygon '[[5,5],[15,5],[15,15],[5,15]]'")
 cli_shell(demo_empty_svg 2 "^$" "the file name is empty" "\"$OSTREL\" demo --svg ''")
+cli_expect(read_geojson_error_place 2 "^$" "--polygon: polygon 1, hole 0: point 1: a GeoJSON position must be"
+           polygon area --polygon "{\"type\":\"MultiPolygon\",\"coordinates\":[[[[0,0],[10,0],[10,10]]],[[[0,0],[1,0],[1,1]],[[0.1,0.1],[0.2,\"x\"]]]]}")

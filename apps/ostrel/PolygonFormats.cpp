@@ -51,13 +51,15 @@ bool GeoRing(const json& ring, Point2DArray& points, Budget& budget, std::string
     for (const json& position : ring) {
         if (!position.is_array() || position.size() < 2 || position.size() > 3 || !position[0].is_number() ||
             !position[1].is_number()) {
-            error = "a GeoJSON position must be [x, y] or [x, y, z], got " + Quoted(position.dump());
+            error = "point " + std::to_string(points.Count()) +
+                    ": a GeoJSON position must be [x, y] or [x, y, z], got " + Quoted(position.dump());
             return false;
         }
         const double x = position[0].get<double>();
         const double y = position[1].get<double>();
         if (!Within(x, y)) {
-            error = Quoted(position.dump()) + " is not a point within +-1e12";
+            error = "point " + std::to_string(points.Count()) + ": " + Quoted(position.dump()) +
+                    " is not a point within +-1e12";
             return false;
         }
         if (!budget.Take()) {
@@ -80,6 +82,7 @@ bool GeoPolygon(const json& rings, std::vector<PolygonShape>& shapes, Budget& bu
     for (std::size_t i = 0; i < rings.size(); ++i) {
         Point2DArray ring;
         if (!GeoRing(rings[i], ring, budget, error)) {
+            error = shape.Where + (i == 0 ? ", outline: " : ", hole " + std::to_string(i - 1) + ": ") + error;
             return false;
         }
         i == 0 ? void(shape.Outline = std::move(ring)) : shape.Holes.Add(std::move(ring));
