@@ -142,8 +142,9 @@ SvgWriter PlanSheet(std::string title, const std::vector<std::string>& figures) 
     for (const std::string& line : figures) {
         svg.AddNote(line);
     }
-    svg.AddNote("Plan, Y up, dimensions in mm");
+    svg.AddNote("Plan, Y up, dimensions in mm; overall extent dimensioned");
     svg.BeginView("PLAN", 230.0, 100.0); // fits an A4 sheet with its caption and scale bar
+    svg.DimensionExtent();
     return svg;
 }
 

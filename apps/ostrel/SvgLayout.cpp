@@ -122,8 +122,10 @@ detail::SvgLayout SvgWriter::Layout() const {
                                static_cast<double>(notes_.size()) * NoteSize * LineGap + FieldRow +
                                Padding * 0.5;
     // Room round the drawn extents: enough for labels, and for the farthest dimension line.
+    constexpr double ExtentOffset = 8.0;
     double around = Around;
     for (const View& view : views_) {
+        around = view.dimensioned ? std::max(around, ExtentOffset + 2.0 * LabelSize + 2.0) : around;
         for (const Layer& layer : view.layers) {
             for (const Item& item : layer.items) {
                 around = item.kind == Kind::Dimension
@@ -421,6 +423,18 @@ void SvgWriter::WriteLabels(const View& view, const SvgPaper& paper, std::ostrea
                                layer.style, out);
             }
         }
+        out << "</g>\n";
+    }
+    if (view.dimensioned) {
+        // Overall width below the drawing, overall height to its right.
+        SvgTag(out, "g").Attribute("id", "extent-dimensions").Open();
+        const Point low(view.min.X, view.min.Y, 0.0);
+        const Point right(view.max.X, view.min.Y, 0.0);
+        const Point high(view.max.X, view.max.Y, 0.0);
+        WriteDimension(paperX(low), paperY(low), paperX(right), paperY(right), -8.0,
+                       SvgNumber(view.max.X - view.min.X), Ink, out);
+        WriteDimension(paperX(right), paperY(right), paperX(high), paperY(high), -8.0,
+                       SvgNumber(view.max.Y - view.min.Y), Ink, out);
         out << "</g>\n";
     }
 }

@@ -101,6 +101,10 @@ void SvgWriter::Text(Point at, std::string text, double dx, double dy, SvgAnchor
     item.anchor = anchor;
 }
 
+void SvgWriter::DimensionExtent() {
+    CurrentView().dimensioned = true;
+}
+
 void SvgWriter::Dimension(Point a, Point b, double offset, std::string text) {
     const std::array<Point, 2> ends{a, b};
     Item& item = Add(Kind::Dimension, ends);

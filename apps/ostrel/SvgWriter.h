@@ -76,6 +76,9 @@ public:
     /// a → b (negative: to the right): extension lines, the dimension line with 45° ticks at
     /// both ends, and `text` (UTF-8) centred along it, upright; lines and text in paper mm.
     void Dimension(Math::Point a, Math::Point b, double offset, std::string text);
+    /// Dimensions the current view's overall extent, width below it and height to its right,
+    /// as measured when the sheet is written.
+    void DimensionExtent();
     /// Widens the current view's extent to take in `p` without drawing anything.
     void Include(Math::Point p);
 
@@ -110,6 +113,7 @@ private:
         Math::Point max;
         bool empty = true;
         bool finite = true;
+        bool dimensioned = false;
     };
 
     // The view and layer being drawn into, made when there are none yet.
