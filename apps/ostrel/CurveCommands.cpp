@@ -127,13 +127,18 @@ CLI::App* AddArcCommands(CLI::App& app, ArcDivideArguments& arguments) {
         ->type_name("DEG");
     divide
         ->add_option("--max-segments", arguments.MaximumSegments,
-                     "Override: most segments, 1 to " + std::to_string(SegmentLimit))
+                     "Override: most segments of a full circle (before rounding up to a multiple of 4) "
+                     "and of any arc, 3 to " +
+                         std::to_string(SegmentLimit))
         ->type_name("N");
     divide
         ->add_option("--min-segments", arguments.MinimumSegments,
-                     "Override: fewest segments of a full circle, 0 to " + std::to_string(SegmentLimit))
+                     "Override: fewest segments of a full circle, 0 to " + std::to_string(SegmentLimit) +
+                         ", at most --max-segments; an arc gets its share of the circle's count, never fewer "
+                         "than 3")
         ->type_name("N");
     divide->add_flag("--json", arguments.Json, "Print JSON: the arc, the setting, the length and the points");
+    divide->footer(DivideSettingsHelp());
     return divide;
 }
 
@@ -168,8 +173,19 @@ int RunArcDivide(const ArcDivideArguments& arguments, std::ostream& out, std::os
         setting.AnglePitchMaximum =
             read.Number("--pitch", arguments.Pitch, 0.0, 360.0, true, "a number above 0, up to 360");
     }
-    read.Count("--max-segments", arguments.MaximumSegments, 1, setting.Maximum);
+    // An arc never gets fewer than 3 segments, so a maximum below 3 could not hold.
+    read.Count("--max-segments", arguments.MaximumSegments, 3, setting.Maximum);
     read.Count("--min-segments", arguments.MinimumSegments, 0, setting.Minimum);
+    if (!read.Failed() && setting.Minimum > setting.Maximum) {
+        if (arguments.MinimumSegments.empty()) {
+            read.Fail("--max-segments", arguments.MaximumSegments,
+                      "at least the setting's full-circle minimum " + std::to_string(setting.Minimum) +
+                          " (lower it with --min-segments)");
+        } else {
+            read.Fail("--min-segments", arguments.MinimumSegments,
+                      "at most the maximum " + std::to_string(setting.Maximum));
+        }
+    }
     if (read.Failed()) {
         return 2;
     }

@@ -1,6 +1,7 @@
 #include "DemoBend.h"
 
 #include "DivideSettings.h"
+#include "ProgramIo.h"
 #include "SvgWriter.h"
 
 #include "ostrel/math/collection/PointArray.h"
@@ -12,7 +13,6 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <fstream>
 #include <ostream>
 #include <span>
 #include <string_view>
@@ -82,8 +82,8 @@ void DrawPlan(const Bend& bend, Point detailMin, Point detailMax, SvgWriter& svg
     svg.Text(bend.from, "P0", 0.0, -5.0, SvgAnchor::Middle);
     svg.Text(bend.corner, "P1", 2.0, -5.0, SvgAnchor::Start);
     svg.Text(bend.to, "P2 (riser down to P3)", -2.5, 1.5, SvgAnchor::End);
-    svg.Text((bend.from + s) * 0.5, Millimetres((s - bend.from).Length()), 0.0, 2.0, SvgAnchor::Middle);
-    svg.Text((e + bend.to) * 0.5, Millimetres((bend.to - e).Length()), -2.0, 0.0, SvgAnchor::End);
+    svg.Dimension(bend.from, s, -8.0, Millimetres((s - bend.from).Length()));
+    svg.Dimension(e, bend.to, -8.0, Millimetres((bend.to - e).Length()));
 }
 
 // The bend at a large scale: its division points, radii and tangent lines.
@@ -194,13 +194,9 @@ int RunBendDemo(Point from, Point corner, Point to, std::ostream& out, std::ostr
     out << "  tangent lines from S and E meet at P1 within " << Utf8(System::String::Format(u"{0:f6}", miss))
         << " mm\n";
 
-    std::ofstream file(svgPath, std::ios::binary);
-    if (file) {
-        Drawing(bend, figures).Write(file);
-        file.close();
-    }
-    if (!file) {
-        err << "ostrel demo: cannot write \"" << svgPath << "\"\n";
+    const SvgWriter drawing = Drawing(bend, figures);
+    if (!WriteOutputFile(
+            svgPath, [&drawing](std::ostream& file) { drawing.Write(file); }, "ostrel demo", err)) {
         return 1;
     }
     out << "  drawing: " << svgPath << '\n';

@@ -146,8 +146,36 @@ void DrawElevation(const Wall& wall, SvgWriter& svg) {
     svg.BeginLayer("wall-outline", SvgStyle{"#000000", 0.7, "none", {}}, "wall outline");
     svg.Polygon(Points3D(wall.outline));
     svg.BeginLayer("labels", PolygonStyles::Label);
-    svg.Text(Point(WallLength / 2.0, 0.0, 0.0), Short(WallLength), 0.0, -5.0, SvgAnchor::Middle);
-    svg.Text(Point(0.0, WallHeight / 2.0, 0.0), Short(WallHeight), -2.0, 0.0, SvgAnchor::End);
+    svg.BeginLayer("dimensions", PolygonStyles::Label);
+    svg.Dimension(Point(0.0, WallHeight, 0.0), Point(WallLength, WallHeight, 0.0), 8.0, Short(WallLength));
+    svg.Dimension(Point(0.0, 0.0, 0.0), Point(0.0, WallHeight, 0.0), 8.0, Short(WallHeight));
+    // Sleeve setting-out: each centre from the wall's left end (below) and from the floor (right).
+    std::vector<Point> centres{
+        Point(DuctSleeve.left + DuctSleeve.width / 2.0, DuctSleeve.bottom + DuctSleeve.height / 2.0, 0.0)};
+    for (const Pipe& pipe : Pipes) {
+        centres.emplace_back(pipe.x, pipe.y, 0.0);
+    }
+    std::sort(centres.begin(), centres.end(), [](const Point& a, const Point& b) { return a.X < b.X; });
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        svg.Dimension(Point(0.0, 0.0, 0.0), Point(centres[i].X, 0.0, 0.0),
+                      -8.0 - 6.0 * static_cast<double>(i), Short(centres[i].X));
+    }
+    // Heights once each: sleeves on one level share their dimension.
+    std::vector<double> heights;
+    for (const Point& centre : centres) {
+        heights.push_back(centre.Y);
+    }
+    std::sort(heights.begin(), heights.end());
+    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+        svg.Dimension(Point(WallLength, 0.0, 0.0), Point(WallLength, heights[i], 0.0),
+                      -8.0 - 6.0 * static_cast<double>(i), Short(heights[i]));
+    }
+    svg.BeginLayer("centres", PolygonStyles::Construct, "sleeve centres (setting-out points)");
+    for (const Point& centre : centres) {
+        svg.Marker(centre, 0.4);
+    }
+    svg.BeginLayer("labels", PolygonStyles::Label);
     svg.Text(Point(DuctSleeve.left + DuctSleeve.width / 2.0, DuctSleeve.bottom + DuctSleeve.height, 0.0),
              "duct sleeve " + Short(DuctSleeve.width) + " x " + Short(DuctSleeve.height), 0.0, 2.0,
              SvgAnchor::Middle);

@@ -3,6 +3,10 @@
 #include "NumberText.h"
 #include "PolygonInput.h"
 #include "PolygonJob.h"
+#include "PolygonValidity.h"
+#include "Progress.h"
+
+#include <algorithm>
 
 #include <CLI/CLI.hpp>
 
@@ -28,22 +32,53 @@ constexpr int TriangulationLimit = 32767;
 constexpr int RegionPointLimit = 5000;
 constexpr int RegionPolygonLimit = 64;
 // Points tested by one `contains`.
-constexpr int ContainsLimit = 100;
+constexpr int ContainsLimit = 100000;
+// Points tested times polygon points: the work of one `contains`.
+constexpr long long ContainsWorkLimit = 200000000;
+// Polygons in one batch.
+constexpr int BatchLimit = 100000;
 
 const char* const PolygonHelp =
-    "Polygon: \"x,y x,y ...\", JSON [[x,y],...], or @FILE (@- standard input) holding either";
+    "Polygon: points \"x,y x,y ...\" (or \"x y x y ...\"), JSON [[x,y],...], GeoJSON, WKT, or @FILE (@- "
+    "standard input) holding any of them; # comments and blank lines are skipped";
 
 // Reads the inputs of one subcommand, saying on `err` what is wrong with the first bad one.
 class Inputs {
 public:
     explicit Inputs(const PolygonJob& job) : job_(job) {}
 
-    std::optional<Point2DArray> Polygon(std::string_view option, const std::string& text,
-                                        int minimum = 3) const {
+    // Every polygon in `text`; closed ones are also checked as rings (no repeated points, no
+    // crossing edges) and their holes as lying inside the outline, apart from each other.
+    std::optional<std::vector<PolygonShape>> Shapes(std::string_view option, const std::string& text,
+                                                    int minimum, bool eachLine, bool closed) const {
+        std::string error;
+        std::optional<std::vector<PolygonShape>> shapes = ReadShapes(text, minimum, eachLine, error);
+        if (!shapes) {
+            Fail(option, error);
+            return shapes;
+        }
+        for (const PolygonShape& shape : *shapes) {
+            const std::optional<std::string> fault = closed ? FindShapeFault(shape) : std::nullopt;
+            if (fault) {
+                Fail(option, (shapes->size() > 1 ? shape.Where + ": " : std::string()) + *fault);
+                return std::nullopt;
+            }
+        }
+        return shapes;
+    }
+
+    // A closed polygon is also checked as a ring: no repeated points, no crossing edges.
+    std::optional<Point2DArray> Polygon(std::string_view option, const std::string& text, int minimum = 3,
+                                        bool closed = true) const {
         std::string error;
         std::optional<Point2DArray> polygon = ReadPolygon(text, minimum, error);
         if (!polygon) {
             Fail(option, error);
+            return polygon;
+        }
+        if (const std::optional<std::string> fault = closed ? FindRingFault(*polygon) : std::nullopt) {
+            Fail(option, *fault);
+            return std::nullopt;
         }
         return polygon;
     }
@@ -103,38 +138,109 @@ std::optional<Point2DArrayArray> Polygons(const Inputs& read, std::string_view o
     return polygons;
 }
 
-int RunMeasure(const PolygonArguments& arguments, const PolygonJob& job, const Inputs& read) {
-    const bool open = arguments.Command == "offset" && arguments.Open;
-    const std::optional<Point2DArray> polygon = read.Polygon("--polygon", arguments.Polygon, open ? 2 : 3);
-    if (!polygon) {
-        return 2;
+// The points of `contains`: each `--point X,Y`, or `--point @FILE` holding points in the point form.
+std::optional<std::vector<Point2D>> ContainsPoints(const PolygonArguments& arguments, const Inputs& read) {
+    std::vector<Point2D> points;
+    for (const std::string& text : arguments.Points) {
+        if (text.starts_with('@')) {
+            std::string error;
+            const std::optional<std::vector<PolygonShape>> shapes = ReadShapes(text, 0, false, error);
+            if (!shapes || shapes->size() != 1) {
+                read.Fail("--point", shapes ? "a file of points in the form x,y x,y ..." : error);
+                return std::nullopt;
+            }
+            const Point2DArray& given = (*shapes)[0].Outline;
+            points.insert(points.end(), given.begin(), given.end());
+        } else if (const std::optional<Point2D> p = read.Point("--point", text)) {
+            points.push_back(*p);
+        } else {
+            return std::nullopt;
+        }
+        if (!read.Within("--point", static_cast<long long>(points.size()), ContainsLimit, "points")) {
+            return std::nullopt;
+        }
     }
+    return points;
+}
+
+// One polygon of a batch.
+int RunMeasure(const PolygonArguments& arguments, const PolygonShape& shape, std::span<const Point2D> points,
+               double distance, const PolygonJob& job, const Inputs& read) {
     if (arguments.Command == "area") {
-        return RunArea(*polygon, job);
+        return RunArea(shape, job);
     }
     if (arguments.Command == "contains") {
-        if (!read.Within("--point", static_cast<long long>(arguments.Points.size()), ContainsLimit,
-                         "points")) {
+        if (!read.Within("--point", static_cast<long long>(points.size()) * shape.Outline.Count(),
+                         ContainsWorkLimit, "points times polygon points")) {
             return 2;
         }
-        std::vector<Point2D> points;
-        for (const std::string& text : arguments.Points) {
-            const std::optional<Point2D> p = read.Point("--point", text);
-            if (!p) {
-                return 2;
-            }
-            points.push_back(*p);
-        }
-        return RunContains(*polygon, points, job);
+        return RunContains(shape, points, job);
     }
     if (arguments.Command == "offset") {
-        const std::optional<double> distance = read.Length("--distance", arguments.Distance);
-        return distance ? RunOffset(*polygon, *distance, !open, job) : 2;
+        if (shape.Holes.Count() != 0) {
+            read.Fail("--polygon", shape.Where + ": offset takes polygons without holes");
+            return 2;
+        }
+        return RunOffset(shape.Outline, distance, !arguments.Open, job);
     }
-    if (!read.Within("--polygon", polygon->Count(), TriangulationLimit, "points")) {
+    // Each bridge repeats two points.
+    long long corners = shape.Outline.Count() + 2LL * shape.Holes.Count();
+    for (const Point2DArray& hole : shape.Holes) {
+        corners += hole.Count();
+    }
+    if (!read.Within("--polygon", corners, TriangulationLimit, "points")) {
         return 2;
     }
-    return RunTriangulate(*polygon, job);
+    return RunTriangulate(shape, job);
+}
+
+// area, contains, offset and triangulate: every polygon of every `--polygon` in turn. With more
+// than one, each result is headed by the polygon's number and where it was read; JSON output is
+// then one object a line.
+int RunMeasures(const PolygonArguments& arguments, const PolygonJob& job, const Inputs& read) {
+    const bool open = arguments.Command == "offset" && arguments.Open;
+    std::vector<PolygonShape> shapes;
+    for (const std::string& text : arguments.Polygons) {
+        std::optional<std::vector<PolygonShape>> given = read.Shapes(
+            "--polygon", text, open ? 2 : 3, arguments.Lines, !open && arguments.Command != "contains");
+        if (!given) {
+            return 2;
+        }
+        for (PolygonShape& shape : *given) {
+            shape.Where =
+                arguments.Polygons.size() > 1
+                    ? "input " + std::to_string(&text - arguments.Polygons.data()) + ", " + shape.Where
+                    : shape.Where;
+            shapes.push_back(std::move(shape));
+        }
+    }
+    if (!read.Within("--polygon", static_cast<long long>(shapes.size()), BatchLimit, "polygons")) {
+        return 2;
+    }
+    if (shapes.size() > 1 && !job.Svg.empty()) {
+        read.Fail("--svg", "draws one polygon, " + std::to_string(shapes.size()) + " given");
+        return 2;
+    }
+    std::optional<std::vector<Point2D>> points;
+    if (arguments.Command == "contains" && !(points = ContainsPoints(arguments, read))) {
+        return 2;
+    }
+    std::optional<double> distance;
+    if (arguments.Command == "offset" && !(distance = read.Length("--distance", arguments.Distance))) {
+        return 2;
+    }
+    int code = 0;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        if (shapes.size() > 1 && !job.Json) {
+            job.Out << "polygon " << i << " (" << shapes[i].Where << "):\n";
+        }
+        code = std::max(code, RunMeasure(arguments, shapes[i], points ? *points : std::vector<Point2D>{},
+                                         distance.value_or(0.0), job, read));
+        if (code == 2) {
+            return code;
+        }
+    }
+    return code;
 }
 
 int RunRegion(const PolygonArguments& arguments, const PolygonJob& job, const Inputs& read) {
@@ -174,19 +280,51 @@ int RunRegion(const PolygonArguments& arguments, const PolygonJob& job, const In
     return RunCut(subject, *through, *direction, job);
 }
 
+// Refuses an empty file name, which would otherwise read as no drawing at all.
+std::string NonEmptyPath(const std::string& path) {
+    return path.empty() ? "the file name is empty (- for standard output)" : std::string();
+}
+
 // A subcommand with the options that all of them share.
 CLI::App* AddCommand(CLI::App& polygon, PolygonArguments& arguments, const std::string& name,
                      const std::string& description) {
     CLI::App* command = polygon.add_subcommand(name, description);
     command->callback([&arguments, name] { arguments.Command = name; });
-    command->add_option("--svg", arguments.Svg, "Draw the input and the result into FILE (SVG, mm, Y up)")
-        ->type_name("FILE");
-    command->add_flag("--json", arguments.Json, "Print one JSON object instead of text");
+    command
+        ->add_option("--svg", arguments.Svg,
+                     "Draw the input and the result into FILE (SVG, mm, Y up); - writes the drawing to "
+                     "standard output and the report to standard error")
+        ->type_name("FILE")
+        ->check(NonEmptyPath);
+    command->add_flag("--quiet", arguments.Quiet, "No progress line on a terminal, no warnings");
+    command->add_flag("--json", arguments.Json, "Print one JSON object instead of text (--format json)");
+    command
+        ->add_option("--format", arguments.Format,
+                     "text (default), json, geojson (a FeatureCollection of the result) or wkt (one "
+                     "statement a line)")
+        ->check(CLI::IsMember({"text", "json", "geojson", "wkt"}))
+        ->type_name("FORMAT");
+    command
+        ->add_option("--dxf", arguments.Dxf,
+                     "Write the input and the result into FILE as AutoCAD R12 DXF (layers INPUT and RESULT)")
+        ->type_name("FILE")
+        ->check(NonEmptyPath);
     return command;
 }
 
 void AddPolygon(CLI::App& command, PolygonArguments& arguments) {
     command.add_option("--polygon", arguments.Polygon, PolygonHelp)->required()->type_name("POINTS");
+}
+
+// The input of a command that works on each polygon in turn.
+void AddBatch(CLI::App& command, PolygonArguments& arguments) {
+    command
+        .add_option("--polygon", arguments.Polygons,
+                    std::string(PolygonHelp) + "; repeat, or give a file of several, for a batch")
+        ->required()
+        ->allow_extra_args(false) // one value each: "[[0,0],…]" is a polygon, not a list of values
+        ->type_name("POINTS");
+    command.add_flag("--lines", arguments.Lines, "Read each line of the point form as a polygon of its own");
 }
 
 } // namespace
@@ -198,18 +336,20 @@ CLI::App* AddPolygonCommands(CLI::App& app, PolygonArguments& arguments) {
     polygon->require_subcommand(1);
 
     CLI::App* area = AddCommand(*polygon, arguments, "area", "Print the area and the orientation");
-    AddPolygon(*area, arguments);
+    AddBatch(*area, arguments);
 
     CLI::App* contains = AddCommand(*polygon, arguments, "contains",
                                     "Tell for each point whether it lies inside, outside or on");
-    AddPolygon(*contains, arguments);
-    contains->add_option("--point", arguments.Points, "A point X,Y to test; repeat for more (at most 100)")
+    AddBatch(*contains, arguments);
+    contains
+        ->add_option("--point", arguments.Points, "A point X,Y to test, or @FILE of points; repeat for more")
         ->required()
+        ->allow_extra_args(false)
         ->type_name("X,Y");
 
     CLI::App* offset =
         AddCommand(*polygon, arguments, "offset", "Offset the outline in parallel, corners mitred");
-    AddPolygon(*offset, arguments);
+    AddBatch(*offset, arguments);
     offset
         ->add_option("--distance", arguments.Distance,
                      "Offset in mm: outwards for a closed polygon, to the right of travel with --open")
@@ -219,12 +359,13 @@ CLI::App* AddPolygonCommands(CLI::App& app, PolygonArguments& arguments) {
 
     CLI::App* triangulate =
         AddCommand(*polygon, arguments, "triangulate", "Divide the polygon into triangles (ear clipping)");
-    AddPolygon(*triangulate, arguments);
+    AddBatch(*triangulate, arguments);
 
     CLI::App* opening = AddCommand(*polygon, arguments, "opening", "Cut openings out of an outline");
     AddPolygon(*opening, arguments);
     opening->add_option("--hole", arguments.Holes, "An opening (same forms as --polygon); repeat for more")
         ->required()
+        ->allow_extra_args(false)
         ->type_name("POINTS");
 
     CLI::App* clip =
@@ -237,6 +378,7 @@ CLI::App* AddPolygonCommands(CLI::App& app, PolygonArguments& arguments) {
     CLI::App* combine = AddCommand(*polygon, arguments, "union", "Merge polygons into outlines and holes");
     combine->add_option("--polygon", arguments.Polygons, std::string(PolygonHelp) + "; repeat for each input")
         ->required()
+        ->allow_extra_args(false)
         ->type_name("POINTS");
 
     CLI::App* cut = AddCommand(*polygon, arguments, "cut", "Cut the polygon in two along a line");
@@ -251,12 +393,31 @@ CLI::App* AddPolygonCommands(CLI::App& app, PolygonArguments& arguments) {
 }
 
 int RunPolygon(const PolygonArguments& arguments, std::ostream& out, std::ostream& err) {
-    const PolygonJob job{"ostrel polygon " + arguments.Command, out, err, arguments.Json, arguments.Svg};
-    const Inputs read(job);
+    // With the drawing on standard output, the report moves to standard error.
+    std::ostream& report = arguments.Svg == "-" || arguments.Dxf == "-" ? err : out;
     const std::string& command = arguments.Command;
-    if (command == "area" || command == "contains" || command == "offset" || command == "triangulate") {
-        return RunMeasure(arguments, job, read);
+    const std::string format = arguments.Json ? "json" : arguments.Format;
+    const PolygonJob job{"ostrel polygon " + arguments.Command,
+                         report,
+                         err,
+                         format == "json",
+                         arguments.Svg,
+                         format,
+                         arguments.Dxf};
+    const Inputs read(job);
+    if (command == "contains" && job.Geometry()) {
+        read.Fail("--format", "contains prints no geometry; use json or text");
+        return 2;
     }
+    if (arguments.Svg == "-" && arguments.Dxf == "-") {
+        read.Fail("--dxf", "standard output already takes the drawing");
+        return 2;
+    }
+    if (command == "area" || command == "contains" || command == "offset" || command == "triangulate") {
+        const Progress progress(job.Who, !arguments.Quiet);
+        return RunMeasures(arguments, job, read);
+    }
+    const Progress progress(job.Who, !arguments.Quiet);
     return RunRegion(arguments, job, read);
 }
 

@@ -14,7 +14,8 @@ namespace Ostrel::App {
 struct PolygonArguments {
     std::string Command;               ///< The subcommand given: area, contains, offset, …
     std::string Polygon;               ///< `--polygon` of the one-polygon commands.
-    std::vector<std::string> Polygons; ///< `--polygon` of `union`, once per input.
+    std::vector<std::string> Polygons; ///< `--polygon` of `union` and the batch commands, once per input.
+    bool Lines = false;                ///< `--lines`: each line of the point form is one polygon.
     std::vector<std::string> Holes;    ///< `--hole` of `opening`, once per opening.
     std::string Clip;                  ///< `--clip` of `clip`.
     std::vector<std::string> Points;   ///< `--point` of `contains`, once per point.
@@ -24,6 +25,9 @@ struct PolygonArguments {
     std::string Direction;             ///< `--direction DX,DY` of `cut`.
     std::string Svg;                   ///< `--svg FILE`; empty for no drawing.
     bool Json = false;                 ///< `--json`: print one JSON object instead of text.
+    std::string Format = "text";       ///< `--format`: text, json, geojson or wkt.
+    std::string Dxf;                   ///< `--dxf FILE`; empty for none.
+    bool Quiet = false;                ///< `--quiet`: no progress line, no warnings.
 };
 
 /// Adds `polygon` and its subcommands to `app`, storing what is typed in `arguments`; returns

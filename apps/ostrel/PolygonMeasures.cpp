@@ -1,11 +1,15 @@
 #include "NumberText.h"
 #include "PolygonJob.h"
+#include "PolygonOutput.h"
 #include "PolygonReport.h"
 
 #include "ostrel/math/vector/SpatialResult.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -16,6 +20,7 @@ namespace {
 using Math::Point;
 using Math::Point2D;
 using Math::Point2DArray;
+using Math::Point2DArrayArray;
 using Math::SpatialResult;
 
 // Writes the drawing when one is asked for; the exit code.
@@ -51,43 +56,110 @@ Point At(Point2D p) {
     return {p.X, p.Y, 0.0};
 }
 
+// The relation of `p` to the polygon less its holes: a point on a hole's boundary is on the
+// boundary, one inside a hole is outside.
+SpatialResult ShapeSpatial(const PolygonShape& shape, Point2D p) {
+    const SpatialResult outline = shape.Outline.Spatial(p);
+    if (!Has(outline, SpatialResult::InSide) || Has(outline, SpatialResult::OnLine)) {
+        return outline;
+    }
+    for (const Point2DArray& hole : shape.Holes) {
+        const SpatialResult inHole = hole.Spatial(p);
+        const unsigned boundary =
+            static_cast<unsigned>(inHole) &
+            (static_cast<unsigned>(SpatialResult::OnLine) | static_cast<unsigned>(SpatialResult::OnEdge));
+        if (boundary != 0) {
+            return static_cast<SpatialResult>(boundary | static_cast<unsigned>(SpatialResult::OutSide));
+        }
+        if (Has(inHole, SpatialResult::InSide)) {
+            return SpatialResult::OutSide;
+        }
+    }
+    return outline;
+}
+
+void DrawHoles(const PolygonShape& shape, SvgWriter& svg) {
+    if (shape.Holes.Count() == 0) {
+        return;
+    }
+    svg.BeginLayer("holes", SvgStyle{"#c81e1e", 0.5, "#ffffff", {}}, "holes", SvgSwatch::Area);
+    for (const Point2DArray& hole : shape.Holes) {
+        svg.Polygon(Points3D(hole));
+    }
+}
+
+// The outline with its holes joined by bridges into one keyhole polygon; nothing, with a
+// message, when the holes cannot all be joined.
+std::optional<Point2DArray> Joined(const PolygonShape& shape, const PolygonJob& job) {
+    if (shape.Holes.Count() == 0) {
+        return shape.Outline.Clone();
+    }
+    std::vector<int> errors;
+    Point2DArrayArray pieces = Point2DArray::Opening(shape.Outline, shape.Holes, &errors);
+    if (pieces.Count() != 1 || !errors.empty()) {
+        job.Err << job.Who << ": the holes could not be joined to the outline\n";
+        return std::nullopt;
+    }
+    return std::move(pieces[0]);
+}
+
 } // namespace
 
-int RunArea(const Point2DArray& polygon, const PolygonJob& job) {
-    const double area = polygon.GetArea();
+int RunArea(const PolygonShape& shape, const PolygonJob& job) {
+    const Point2DArray& polygon = shape.Outline;
+    double area = polygon.GetArea();
+    for (const Point2DArray& hole : shape.Holes) {
+        area -= hole.GetArea();
+    }
     const int winding = polygon.CheckClockwise();
-    if (job.Json) {
+    OutputShape result{shape, {{"area", area}, {"clockwise", polygon.IsClockwise()}, {"winding", winding}}};
+    const int exported = Export(job, {}, {result});
+    if (job.Geometry()) {
+    } else if (job.Json) {
         nlohmann::ordered_json json;
         json["points"] = polygon.Count();
         json["area"] = area;
         json["clockwise"] = polygon.IsClockwise();
         json["winding"] = winding;
+        if (shape.Holes.Count() != 0) {
+            json["holes"] = shape.Holes.Count();
+            json["outlineArea"] = polygon.GetArea();
+        }
         job.Out << json.dump() << '\n';
     } else {
         job.Out << "area " << Short(area) << '\n';
         job.Out << "orientation " << Orientation(polygon) << ", winding " << winding << '\n';
+        if (shape.Holes.Count() != 0) {
+            job.Out << "holes " << shape.Holes.Count() << ", outline area " << Short(polygon.GetArea())
+                    << '\n';
+        }
     }
     if (job.Svg.empty()) {
-        return 0;
+        return exported;
     }
     SvgWriter svg =
         PlanSheet("Polygon: area " + Short(area) + " mm², " + Orientation(polygon),
                   {std::to_string(polygon.Count()) + " points, winding " + std::to_string(winding)});
     svg.BeginLayer("polygon", PolygonStyles::Result, "polygon", SvgSwatch::Area);
     svg.Polygon(Points3D(polygon));
+    DrawHoles(shape, svg);
     svg.BeginLayer("vertex-labels", PolygonStyles::Label);
     LabelVertices(polygon, svg);
-    return Finish(svg, job);
+    return std::max(exported, Finish(svg, job));
 }
 
-int RunContains(const Point2DArray& polygon, std::span<const Point2D> points, const PolygonJob& job) {
+int RunContains(const PolygonShape& shape, std::span<const Point2D> points, const PolygonJob& job) {
+    const Point2DArray& polygon = shape.Outline;
     std::vector<SpatialResult> results;
     for (const Point2D& p : points) {
-        results.push_back(polygon.Spatial(p));
+        results.push_back(ShapeSpatial(shape, p));
     }
     nlohmann::ordered_json json = nlohmann::ordered_json::array();
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const bool evenOdd = polygon.AlternateContains(points[i]);
+        bool evenOdd = polygon.AlternateContains(points[i]);
+        for (const Point2DArray& hole : shape.Holes) {
+            evenOdd = evenOdd != hole.AlternateContains(points[i]);
+        }
         if (job.Json) {
             json.push_back({{"point", {Tidy(points[i].X), Tidy(points[i].Y)}},
                             {"spatial", SpatialText(results[i])},
@@ -108,6 +180,9 @@ int RunContains(const Point2DArray& polygon, std::span<const Point2D> points, co
                                std::to_string(polygon.Count()) + " points, " + Orientation(polygon)});
     svg.BeginLayer("polygon", PolygonStyles::Input, "polygon");
     svg.Polygon(Points3D(polygon));
+    for (const Point2DArray& hole : shape.Holes) {
+        svg.Polygon(Points3D(hole));
+    }
     struct Kind {
         const char* name;
         SvgStyle style;
@@ -138,7 +213,11 @@ int RunContains(const Point2DArray& polygon, std::span<const Point2D> points, co
 int RunOffset(const Point2DArray& polygon, double distance, bool closed, const PolygonJob& job) {
     const Point2DArray result = polygon.Expend(closed, distance);
     const std::string how = closed ? "closed, outwards" : "open, to the right";
-    if (job.Json) {
+    OutputShape exportedShape = InputShape(result, !closed);
+    exportedShape.Properties["distance"] = distance;
+    const int exported = Export(job, {InputShape(polygon, !closed)}, {exportedShape});
+    if (job.Geometry()) {
+    } else if (job.Json) {
         nlohmann::ordered_json json;
         json["distance"] = distance;
         json["closed"] = closed;
@@ -155,7 +234,7 @@ int RunOffset(const Point2DArray& polygon, double distance, bool closed, const P
         }
     }
     if (job.Svg.empty()) {
-        return 0;
+        return exported;
     }
     SvgWriter svg = PlanSheet("Offset " + Short(distance) + " mm (" + how + ")",
                               {std::to_string(polygon.Count()) + " points in, " +
@@ -168,10 +247,17 @@ int RunOffset(const Point2DArray& polygon, double distance, bool closed, const P
     if (!output.empty()) {
         closed ? svg.Polygon(output) : svg.Polyline(output);
     }
-    return Finish(svg, job);
+    return std::max(exported, Finish(svg, job));
 }
 
-int RunTriangulate(const Point2DArray& polygon, const PolygonJob& job) {
+int RunTriangulate(const PolygonShape& shape, const PolygonJob& job) {
+    // Holes are joined to the outline by bridges first; the triangles then index that keyhole
+    // outline, which is printed with them.
+    std::optional<Point2DArray> joined = Joined(shape, job);
+    if (!joined) {
+        return 1;
+    }
+    const Point2DArray& polygon = *joined;
     // Ear clipping wants a counter-clockwise outline: a clockwise one is reversed, and its
     // triangles are mapped back to the indices of the input.
     const bool clockwise = polygon.IsClockwise();
@@ -188,7 +274,16 @@ int RunTriangulate(const Point2DArray& polygon, const PolygonJob& job) {
     const double area = TrianglesArea(polygon, triangles);
     const double polygonArea = NetArea(outline);
     const std::size_t count = triangles.size() / 3;
-    if (job.Json) {
+    // The triangles must cover the polygon: anything else is no triangulation of it.
+    const bool covers = count > 0 && std::abs(area - polygonArea) <= 1e-9 * std::max(1.0, polygonArea);
+    std::vector<OutputShape> results;
+    for (std::size_t i = 0; i < count; ++i) {
+        results.push_back(InputShape(Point2DArray{polygon[triangles[3 * i]], polygon[triangles[3 * i + 1]],
+                                                  polygon[triangles[3 * i + 2]]}));
+    }
+    const int exported = Export(job, {OutputShape{shape}}, results);
+    if (job.Geometry()) {
+    } else if (job.Json) {
         nlohmann::ordered_json json;
         json["triangles"] = nlohmann::ordered_json::array();
         for (std::size_t i = 0; i < count; ++i) {
@@ -196,10 +291,16 @@ int RunTriangulate(const Point2DArray& polygon, const PolygonJob& job) {
         }
         json["area"] = area;
         json["polygonArea"] = polygonArea;
+        if (shape.Holes.Count() != 0) {
+            json["points"] = PointsJson(polygon);
+        }
         job.Out << json.dump() << '\n';
     } else {
         job.Out << "triangles " << count << ", area " << Short(area) << " (polygon " << Short(polygonArea)
                 << ")\n";
+        if (shape.Holes.Count() != 0) {
+            job.Out << "holes joined: " << polygon.Count() << " points " << PointsText(polygon) << '\n';
+        }
         if (clockwise) {
             job.Out << "clockwise polygon: triangulated in reverse, indices are those of the input\n";
         }
@@ -207,8 +308,12 @@ int RunTriangulate(const Point2DArray& polygon, const PolygonJob& job) {
             job.Out << triangles[3 * i] << ' ' << triangles[3 * i + 1] << ' ' << triangles[3 * i + 2] << '\n';
         }
     }
+    const int code = covers ? 0 : 1;
+    if (!covers) {
+        job.Err << job.Who << ": the triangles do not cover the polygon\n";
+    }
     if (job.Svg.empty()) {
-        return 0;
+        return std::max(code, exported);
     }
     SvgWriter svg =
         PlanSheet("Triangulated: " + std::to_string(count) + " triangles, " + Short(area) + " mm²",
@@ -220,7 +325,7 @@ int RunTriangulate(const Point2DArray& polygon, const PolygonJob& job) {
     DrawTriangles(polygon, triangles, svg);
     svg.BeginLayer("vertex-labels", PolygonStyles::Label);
     LabelVertices(polygon, svg);
-    return Finish(svg, job);
+    return std::max({code, exported, Finish(svg, job)});
 }
 
 } // namespace Ostrel::App

@@ -1,5 +1,6 @@
 #include "NumberText.h"
 #include "PolygonJob.h"
+#include "PolygonOutput.h"
 #include "PolygonReport.h"
 
 #include <algorithm>
@@ -99,50 +100,138 @@ void DrawCuttingLine(const Point2DArray& polygon, Point2D through, Point2D direc
     svg.Marker(Point(b.X, b.Y, 0.0), 0.5);
 }
 
+bool Has(Math::SpatialResult result, Math::SpatialResult flag) {
+    return (static_cast<unsigned>(result) & static_cast<unsigned>(flag)) != 0;
+}
+
+// Whether neither polygon has a vertex inside or on the other and their boundaries do not
+// cross: then they share no area for certain. (Touching polygons count as inside, so they are
+// not proven apart.)
+bool Apart(const Point2DArray& a, const Point2DArray& b) {
+    return !Has(a.Spatial(b), Math::SpatialResult::InSide) && !Has(b.Spatial(a), Math::SpatialResult::InSide);
+}
+
+// The openings the region operation reported as not applied that still overlap a piece of
+// the result: those it failed on. An opening apart from every piece had nothing to cut.
+std::vector<int> FailedOpenings(const Point2DArrayArray& pieces, const Point2DArrayArray& holes,
+                                std::vector<int> errors) {
+    std::sort(errors.begin(), errors.end());
+    errors.erase(std::unique(errors.begin(), errors.end()), errors.end());
+    std::vector<int> failed;
+    for (const int index : errors) {
+        for (const Point2DArray& piece : pieces) {
+            if (!Apart(piece, holes[index])) {
+                failed.push_back(index);
+                break;
+            }
+        }
+    }
+    return failed;
+}
+
+// The distinct indices of `errors` not in `failed`.
+std::vector<int> Unfailed(std::vector<int> errors, const std::vector<int>& failed) {
+    std::sort(errors.begin(), errors.end());
+    errors.erase(std::unique(errors.begin(), errors.end()), errors.end());
+    std::erase_if(errors,
+                  [&](int index) { return std::find(failed.begin(), failed.end(), index) != failed.end(); });
+    return errors;
+}
+
+// 1-based numbers of 0-based indices.
+std::vector<int> Numbers(std::vector<int> indices) {
+    for (int& index : indices) {
+        ++index;
+    }
+    return indices;
+}
+
+// How a clip the region operation did not apply stands: "inside" when the polygon lies within
+// the clip region (the result is the polygon), "outside" when the two are apart (the result is
+// empty), "failed" otherwise.
+std::string UnappliedClip(const Point2DArray& polygon, const Point2DArray& clip,
+                          const Point2DArrayArray& pieces) {
+    if (!Has(clip.Spatial(polygon), Math::SpatialResult::OutSide) && pieces.Count() == 1 &&
+        std::abs(NetArea(pieces[0]) - polygon.GetArea()) <= 1e-9 * polygon.GetArea()) {
+        return "inside";
+    }
+    if (Apart(polygon, clip) && pieces.Count() == 0) {
+        return "outside";
+    }
+    return "failed";
+}
+
 } // namespace
 
 int RunOpening(const Point2DArray& outline, const Point2DArrayArray& holes, const PolygonJob& job) {
     std::vector<int> errors;
     const Point2DArrayArray pieces = Point2DArray::Opening(outline, holes, &errors);
-    if (job.Json) {
-        std::vector<int> numbers;
-        for (const int index : errors) {
-            numbers.push_back(index + 1);
-        }
-        job.Out << nlohmann::ordered_json{{"pieces", PiecesJson(pieces)}, {"notApplied", numbers}}.dump()
+    const std::vector<int> failed = FailedOpenings(pieces, holes, errors);
+    std::vector<OutputShape> inputs{InputShape(outline)};
+    for (const Point2DArray& hole : holes) {
+        inputs.push_back(InputShape(hole));
+    }
+    const int exported = Export(job, inputs, PieceShapes(pieces));
+    if (job.Geometry()) {
+    } else if (job.Json) {
+        const std::vector<int> numbers = Numbers(failed);
+        job.Out << nlohmann::ordered_json{{"pieces", PiecesJson(pieces)},
+                                          {"notApplied", numbers},
+                                          {"nothingToCut", Numbers(Unfailed(errors, failed))}}
+                       .dump()
                 << '\n';
     } else {
         job.Out << Pieces(pieces) << '\n';
         PrintPieces(pieces, job.Out);
-        job.Out << "openings not applied: " << IndexList(errors) << '\n';
+        job.Out << "openings not applied: " << IndexList(failed) << '\n';
+        if (const std::vector<int> apart = Unfailed(errors, failed); !apart.empty()) {
+            job.Out << "openings outside the outline, nothing to cut: " << IndexList(apart) << '\n';
+        }
+    }
+    const int code = failed.empty() ? 0 : 1;
+    if (!failed.empty()) {
+        job.Err << job.Who << ": openings " << IndexList(failed) << " could not be cut out\n";
     }
     if (job.Svg.empty()) {
-        return 0;
+        return std::max(code, exported);
     }
     SvgWriter svg = PlanSheet(
         "Outline minus " + std::to_string(holes.Count()) + " openings: " + Pieces(pieces) + " mm²",
-        {"outline " + Short(outline.GetArea()) + " mm², openings not applied: " + IndexList(errors)});
+        {"outline " + Short(outline.GetArea()) + " mm², openings not applied: " + IndexList(failed)});
     DrawPieces(pieces, "result (holes bridged into the outline)", svg);
     DrawOutlines("outline", PolygonStyles::Input, "outline as given", {outline}, svg);
     DrawOutlines("openings", PolygonStyles::Cutter, "openings", holes, svg);
     DrawAllBridges(pieces, svg);
-    return Finish(svg, job);
+    return std::max({code, exported, Finish(svg, job)});
 }
 
 int RunClip(const Point2DArray& polygon, const Point2DArray& clip, const PolygonJob& job) {
     std::vector<int> errors;
     const Point2DArrayArray pieces = Point2DArray::Cliping(polygon, clip, &errors);
-    const std::string applied = errors.empty() ? "yes" : "no";
-    if (job.Json) {
-        job.Out << nlohmann::ordered_json{{"pieces", PiecesJson(pieces)}, {"applied", errors.empty()}}.dump()
+    const std::string status = errors.empty() ? "applied" : UnappliedClip(polygon, clip, pieces);
+    const std::string applied = status == "applied"   ? "yes"
+                                : status == "inside"  ? "no, the polygon lies inside the clip region"
+                                : status == "outside" ? "no, the polygon lies outside the clip region"
+                                                      : "no, the clip failed";
+    const int exported = Export(job, {InputShape(polygon), InputShape(clip)}, PieceShapes(pieces));
+    if (job.Geometry()) {
+    } else if (job.Json) {
+        job.Out << nlohmann::ordered_json{{"pieces", PiecesJson(pieces)},
+                                          {"applied", errors.empty()},
+                                          {"status", status}}
+                       .dump()
                 << '\n';
     } else {
         job.Out << Pieces(pieces) << '\n';
         PrintPieces(pieces, job.Out);
         job.Out << "clip applied: " << applied << '\n';
     }
+    const int code = status == "failed" ? 1 : 0;
+    if (code != 0) {
+        job.Err << job.Who << ": the clip could not be applied; the polygon is printed unclipped\n";
+    }
     if (job.Svg.empty()) {
-        return 0;
+        return std::max(code, exported);
     }
     SvgWriter svg = PlanSheet("Polygon clipped: " + Pieces(pieces) + " mm²",
                               {"polygon " + Short(polygon.GetArea()) + " mm², clip region " +
@@ -151,7 +240,7 @@ int RunClip(const Point2DArray& polygon, const Point2DArray& clip, const Polygon
     DrawOutlines("polygon", PolygonStyles::Input, "polygon as given", {polygon}, svg);
     DrawOutlines("clip", PolygonStyles::Cutter, "clip region", {clip}, svg);
     DrawAllBridges(pieces, svg);
-    return Finish(svg, job);
+    return std::max({code, exported, Finish(svg, job)});
 }
 
 int RunUnion(const Point2DArrayArray& polygons, const PolygonJob& job) {
@@ -172,7 +261,21 @@ int RunUnion(const Point2DArrayArray& polygons, const PolygonJob& job) {
     }
     const std::string summary = std::to_string(outlines.Count()) +
                                 (outlines.Count() == 1 ? " outline" : " outlines") + ", area " + Short(total);
-    if (job.Json) {
+    std::vector<OutputShape> results;
+    for (int i = 0; i < outlines.Count(); ++i) {
+        const auto found = openings.find(i);
+        OutputShape result{
+            {outlines[i].Clone(), found == openings.end() ? Point2DArrayArray() : found->second, {}},
+            {{"area", json[static_cast<std::size_t>(i)]["area"]}}};
+        results.push_back(std::move(result));
+    }
+    std::vector<OutputShape> inputs;
+    for (const Point2DArray& polygon : polygons) {
+        inputs.push_back(InputShape(polygon));
+    }
+    const int exported = Export(job, inputs, results);
+    if (job.Geometry()) {
+    } else if (job.Json) {
         job.Out << nlohmann::ordered_json{{"outlines", json}}.dump() << '\n';
     } else {
         job.Out << summary << '\n';
@@ -187,7 +290,7 @@ int RunUnion(const Point2DArrayArray& polygons, const PolygonJob& job) {
         }
     }
     if (job.Svg.empty()) {
-        return 0;
+        return exported;
     }
     SvgWriter svg =
         PlanSheet("Union of " + std::to_string(polygons.Count()) + " polygons: " + summary + " mm²",
@@ -203,7 +306,7 @@ int RunUnion(const Point2DArrayArray& polygons, const PolygonJob& job) {
         }
     }
     DrawOutlines("inputs", PolygonStyles::Cutter, "polygons as given", polygons, svg);
-    return Finish(svg, job);
+    return std::max(exported, Finish(svg, job));
 }
 
 int RunCut(const Point2DArray& polygon, Point2D through, Point2D direction, const PolygonJob& job) {
@@ -224,7 +327,13 @@ int RunCut(const Point2DArray& polygon, Point2D through, Point2D direction, cons
         job.Err << job.Who << ": the cut failed (the line's crossings are inconsistent)\n";
         return 1;
     }
-    if (job.Json) {
+    std::vector<OutputShape> results = PieceShapes(left, {{"side", "left"}});
+    for (OutputShape& piece : PieceShapes(right, {{"side", "right"}})) {
+        results.push_back(std::move(piece));
+    }
+    const int exported = Export(job, {InputShape(polygon)}, results);
+    if (job.Geometry()) {
+    } else if (job.Json) {
         nlohmann::ordered_json json;
         json["left"] = PiecesJson(left);
         json["right"] = PiecesJson(right);
@@ -246,7 +355,7 @@ int RunCut(const Point2DArray& polygon, Point2D through, Point2D direction, cons
         }
     }
     if (job.Svg.empty()) {
-        return 0;
+        return exported;
     }
     SvgWriter svg = PlanSheet("Cut along the line through " + Short(through.X) + "," + Short(through.Y) +
                                   ", direction " + Short(direction.X) + "," + Short(direction.Y),
@@ -262,7 +371,7 @@ int RunCut(const Point2DArray& polygon, Point2D through, Point2D direction, cons
     DrawOutlines("polygon", PolygonStyles::Input, "polygon as given", {polygon}, svg);
     svg.BeginLayer("cutting-line", PolygonStyles::Construct, "cutting line (dot at its head)");
     DrawCuttingLine(polygon, through, direction, svg);
-    return Finish(svg, job);
+    return std::max(exported, Finish(svg, job));
 }
 
 } // namespace Ostrel::App

@@ -1,8 +1,8 @@
 #include "PolygonReport.h"
 
 #include "NumberText.h"
+#include "ProgramIo.h"
 
-#include <fstream>
 #include <ostream>
 #include <utility>
 
@@ -142,22 +142,15 @@ SvgWriter PlanSheet(std::string title, const std::vector<std::string>& figures) 
     for (const std::string& line : figures) {
         svg.AddNote(line);
     }
-    svg.AddNote("Plan, Y up, dimensions in mm");
-    svg.BeginView("PLAN", 250.0, 150.0);
+    svg.AddNote("Plan, Y up, dimensions in mm; overall extent dimensioned");
+    svg.BeginView("PLAN", 230.0, 100.0); // fits an A4 sheet with its caption and scale bar
+    svg.DimensionExtent();
     return svg;
 }
 
 bool WriteSvg(const SvgWriter& svg, const std::string& path, std::string_view who, std::ostream& err) {
-    std::ofstream file(path, std::ios::binary);
-    if (file) {
-        svg.Write(file);
-        file.close();
-    }
-    if (!file) {
-        err << who << ": cannot write \"" << path << "\"\n";
-        return false;
-    }
-    return true;
+    return WriteOutputFile(
+        path, [&svg](std::ostream& out) { svg.Write(out); }, who, err);
 }
 
 } // namespace Ostrel::App

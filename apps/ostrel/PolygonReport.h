@@ -66,7 +66,8 @@ void LabelVertices(const Math::Point2DArray& points, SvgWriter& svg);
 /// A sheet titled `title` with `figures` under it and one plan view.
 [[nodiscard]] SvgWriter PlanSheet(std::string title, const std::vector<std::string>& figures);
 
-/// Writes `svg` to `path`; false, with a message naming `who`, when the file cannot be written.
+/// Writes `svg` to `path` ("-": standard output); false, with a message naming `who`, when the
+/// path is empty or the file cannot be written and closed.
 [[nodiscard]] bool WriteSvg(const SvgWriter& svg, const std::string& path, std::string_view who,
                             std::ostream& err);
 

@@ -132,10 +132,13 @@ double SvgFitScale(double width, double height, double fitWidth, double fitHeigh
     return decade;
 }
 
-std::string SvgPointList(const std::vector<Point>& points) {
+std::string SvgPointList(const std::vector<Point>& points, Point origin) {
     std::string text;
     for (const Point& p : points) {
-        text.append(text.empty() ? "" : " ").append(SvgNumber(p.X)).append(",").append(SvgNumber(-p.Y));
+        text.append(text.empty() ? "" : " ")
+            .append(SvgNumber(p.X - origin.X))
+            .append(",")
+            .append(SvgNumber(origin.Y - p.Y));
     }
     return text;
 }

@@ -10,8 +10,8 @@
 // Markup helpers of the SVG writer; not part of its interface.
 namespace Ostrel::App::detail {
 
-/// Maps paper millimetres (origin at the sheet's top left, down positive) to user units, which are
-/// model millimetres with Y negated.
+/// Maps paper millimetres (origin at the sheet's top left, down positive) to the user units of a
+/// view: model millimetres relative to the view's top-left corner, Y down.
 class SvgPaper {
 public:
     /// `scale` model mm per paper mm; the paper origin lies at user (`originX`, `originY`).
@@ -63,8 +63,8 @@ private:
 /// The smallest standard scale denominator (1, 2, 2.5, 5 times a power of ten) at which `width` ×
 /// `height` model mm fit `fitWidth` × `fitHeight` paper mm.
 [[nodiscard]] double SvgFitScale(double width, double height, double fitWidth, double fitHeight);
-/// The points as "x,-y x,-y …".
-[[nodiscard]] std::string SvgPointList(const std::vector<Math::Point>& points);
+/// The points as "x,y x,y …" relative to `origin` with Y down: x − origin.X, origin.Y − y.
+[[nodiscard]] std::string SvgPointList(const std::vector<Math::Point>& points, Math::Point origin);
 /// A line element in user units.
 void SvgLine(std::ostream& out, double x1, double y1, double x2, double y2);
 /// A started text element in user units; a `halo` above 0 outlines it in white to read over lines.

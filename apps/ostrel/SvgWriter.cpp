@@ -101,6 +101,17 @@ void SvgWriter::Text(Point at, std::string text, double dx, double dy, SvgAnchor
     item.anchor = anchor;
 }
 
+void SvgWriter::DimensionExtent() {
+    CurrentView().dimensioned = true;
+}
+
+void SvgWriter::Dimension(Point a, Point b, double offset, std::string text) {
+    const std::array<Point, 2> ends{a, b};
+    Item& item = Add(Kind::Dimension, ends);
+    item.text = std::move(text);
+    item.dx = offset;
+}
+
 std::vector<const SvgWriter::Layer*> SvgWriter::LegendLayers() const {
     std::vector<const Layer*> layers;
     for (const View& view : views_) {

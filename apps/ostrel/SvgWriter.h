@@ -29,16 +29,19 @@ enum class SvgSwatch { Line, Area, Marker };
 /// Where a label stands relative to its anchor point.
 enum class SvgAnchor { Start, Middle, End };
 
-/// A plan drawing in model millimetres, written as one SVG sheet: a title block
-/// with the figures, one or more views side by side, each at the standard scale
-/// (1:1, 1:2, 1:2.5, 1:5, 1:10 …) that fits its room on the sheet, and a legend
-/// of the layers.
+/// A plan drawing in model millimetres, written as one standard sheet (A4 or A3
+/// landscape, the smallest on which every view gets its room) in an ISO frame: one
+/// or more views side by side, each at the standard scale (1:1, 1:2, 1:2.5, 1:5,
+/// 1:10 …) that fits its room, with its caption and a scale bar; a legend of the
+/// layers bottom left; and a title block bottom right with the title, the figures,
+/// the scales, the date and the sheet.
 ///
-/// Geometry keeps its model coordinates: the viewBox of the sheet is laid round
-/// the first view's bounding box with a margin, with Y negated so that Y points up
-/// while text stays upright; further views are groups scaled and moved beside it.
-/// Z is ignored. Primitives are collected and laid out by `Write`, once every
-/// view's extent and with it its scale are known.
+/// The sheet's user units are paper millimetres, so frame, title block, legend and
+/// labels keep their size at any scale. Each view is a group scaled into place whose
+/// geometry is written relative to the view's own top-left corner (Y down, so that Y
+/// points up on the sheet while text stays upright): far-away model coordinates keep
+/// their precision in single-precision renderers. Z is ignored. Primitives are collected and laid out by
+/// `Write`, once every view's extent and with it its scale are known.
 class SvgWriter {
 public:
     /// An empty drawing with the given title (UTF-8).
@@ -69,6 +72,13 @@ public:
     /// A label (UTF-8) at `at`, moved by `dx`, `dy` paper mm (`dy` up), 2.5 mm high.
     void Text(Math::Point at, std::string text, double dx = 0.0, double dy = 0.0,
               SvgAnchor anchor = SvgAnchor::Start);
+    /// A dimension between `a` and `b` drawn `offset` paper mm to the left of the direction
+    /// a → b (negative: to the right): extension lines, the dimension line with 45° ticks at
+    /// both ends, and `text` (UTF-8) centred along it, upright; lines and text in paper mm.
+    void Dimension(Math::Point a, Math::Point b, double offset, std::string text);
+    /// Dimensions the current view's overall extent, width below it and height to its right,
+    /// as measured when the sheet is written.
+    void DimensionExtent();
     /// Widens the current view's extent to take in `p` without drawing anything.
     void Include(Math::Point p);
 
@@ -77,7 +87,7 @@ public:
     void Write(std::ostream& out) const;
 
 private:
-    enum class Kind { Polyline, Polygon, Marker, Text };
+    enum class Kind { Polyline, Polygon, Marker, Text, Dimension };
     struct Item {
         Kind kind = Kind::Polyline;
         std::vector<Math::Point> points;
@@ -103,6 +113,7 @@ private:
         Math::Point max;
         bool empty = true;
         bool finite = true;
+        bool dimensioned = false;
     };
 
     // The view and layer being drawn into, made when there are none yet.
@@ -115,8 +126,16 @@ private:
     void WriteTitleBlock(const detail::SvgLayout& layout, std::ostream& out) const;
     void WriteViews(const detail::SvgLayout& layout, std::ostream& out) const;
     void WriteLegend(const detail::SvgLayout& layout, std::ostream& out) const;
-    // The layers of `view`, sizes scaled from paper mm by `paper`.
+    // A scale bar of a round length centred at paper X `centre` below paper Y `top`.
+    static void WriteScaleBar(double centre, double top, double scale, std::ostream& out);
+    // The geometry of the layers of `view`, relative to its top-left corner, sizes scaled from
+    // paper mm by `paper`.
     static void WriteLayers(const View& view, const detail::SvgPaper& paper, std::ostream& out);
+    // The labels and dimensions of the layers of `view`, in paper mm.
+    static void WriteLabels(const View& view, const detail::SvgPaper& paper, std::ostream& out);
+    // One dimension from paper point (ax, ay) to (bx, by), `offset` mm to the left.
+    static void WriteDimension(double ax, double ay, double bx, double by, double offset,
+                               const std::string& text, const SvgStyle& style, std::ostream& out);
     // The legend entries: the first layer with each distinct legend text.
     [[nodiscard]] std::vector<const Layer*> LegendLayers() const;
 

@@ -7,6 +7,7 @@
 #include "MeshCommands.h"
 #include "PolygonCommands.h"
 #include "ShapeCommands.h"
+#include "ProgramIo.h"
 #include "TextCommands.h"
 
 #include <CLI/CLI.hpp>
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", std::string("ostrel ") + OSTREL_VERSION);
     app.require_subcommand(1);
 
-    app.footer(Ostrel::App::DivideSettingsHelp());
+    app.footer("Exit codes: 0 done, 1 the operation failed or its output could not be written, 2 bad input.");
 
     std::string svgPath = "demo.svg";
     CLI::App* demo = app.add_subcommand(
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     demo->add_option("--svg", svgPath,
                      "Where to write the bend's drawing (default demo.svg); the wall's goes beside it, "
                      "with -wall before the extension (demo-wall.svg)")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check([](const std::string& path) { return path.empty() ? "the file name is empty" : ""; });
 
     Ostrel::App::ArcDivideArguments arcDivide;
     CLI::App* divide = Ostrel::App::AddArcCommands(app, arcDivide);
@@ -45,28 +47,46 @@ int main(int argc, char** argv) {
     Ostrel::App::AddShapeCommands(app, shapeArguments);
 
     std::string expression;
-    CLI::App* calc =
-        app.add_subcommand("calc", "Evaluate an arithmetic expression (+ - * /, MAX(a|b), MIN, SQR)");
-    calc->add_option("EXPR", expression, "The expression")->required();
+    bool calcJson = false;
+    CLI::App* calc = app.add_subcommand(
+        "calc", "Evaluate an arithmetic expression: numbers (1,234.5), + - * /, parentheses, MAX(a|b|...), "
+                "MIN(a|b|...) and SQR(x), the square root; anything else, division by zero and overflow "
+                "are refused with the column");
+    calc->add_option("EXPR", expression, "The expression (a leading - needs no --)")->required();
+    calc->add_flag("--json", calcJson, "Print one JSON object: expression, value, text");
 
     std::string direction;
     std::string label;
     int count = 1;
-    CLI::App* labels = app.add_subcommand("label", "Count a label such as A1, 007 or ③ up or down");
+    bool labelJson = false;
+    CLI::App* labels = app.add_subcommand(
+        "label", "Count a label such as A1, 007 or ③ up or down; a label that does not end in a digit, "
+                 "letter or circled number, or that its set cannot continue (Z next, A0 prev), is refused");
     labels->add_option("DIRECTION", direction, "next, prev, or odometer (wrapping: AZ -> BA)")
         ->required()
         ->check(CLI::IsMember({"next", "prev", "odometer"}));
-    labels->add_option("TEXT", label, "The label (UTF-8)")->required();
-    labels->add_option("--count", count, "How many labels to print")->check(CLI::Range(1, 100000));
+    labels->add_option("TEXT", label, "The label (UTF-8, at most 256 bytes)")->required();
+    labels->add_option("--count", count, "How many labels to print, each one step on from the last")
+        ->check(CLI::Range(1, Ostrel::App::LabelCountLimit));
+    labels->add_flag("--json", labelJson, "Print one JSON object with the labels");
 
-    bool natural = false;
-    CLI::App* sort = app.add_subcommand("sort", "Sort the lines of standard input (UTF-8)");
-    sort->add_flag("--natural", natural, "Number-aware order (A2 before A10); the only order offered")
-        ->required();
+    bool sortJson = false;
+    CLI::App* sort = app.add_subcommand(
+        "sort",
+        "Sort the lines of standard input in number-aware order (A2 before A10); line ends become \\n "
+        "and invalid UTF-8 is replaced by U+FFFD; at most 64 MiB, 1 MiB a line, 1000000 lines");
+    sort->add_flag("--natural")->description("Number-aware order, the default and only order");
+    sort->add_flag("--json", sortJson, "Print one JSON object with the sorted lines");
 
     std::string dateText;
-    CLI::App* date = app.add_subcommand("date", "Read a date, Japanese era years allowed (H31/4/30)");
+    bool dateJson = false;
+    bool dateQuiet = false;
+    CLI::App* date = app.add_subcommand(
+        "date", "Read a date, Japanese era years allowed (H31/4/30); prints yyyy-MM-dd HH:mm:ss, the "
+                "fraction of a second when given, and the offset when one was written (+09:00, Z)");
     date->add_option("TEXT", dateText, "The date text (UTF-8)")->required();
+    date->add_flag("--quiet", dateQuiet, "No warnings (a date outside its era)");
+    date->add_flag("--json", dateJson, "Print one JSON object: text, date (ISO 8601), offset, warnings");
 
     Ostrel::App::CsvArguments csvArguments;
     CLI::App* csv = Ostrel::App::AddCsvCommands(app, csvArguments);
@@ -76,13 +96,17 @@ int main(int argc, char** argv) {
     CLI::App* convert = Ostrel::App::AddConvertCommand(app, convertArguments);
 
     try {
-        app.parse(argc, argv);
+        app.parse(Ostrel::App::ProgramArguments(argc, argv));
     } catch (const CLI::ParseError& e) {
+        if (const std::string unknown = Ostrel::App::UnknownSubcommand(app); !unknown.empty()) {
+            std::cerr << unknown << '\n';
+            return 2;
+        }
         // Help and version requests exit 0; any other bad command line exits 2.
         return app.exit(e) == 0 ? 0 : 2;
     }
 
-    try {
+    const auto run = [&]() -> int {
         if (demo->parsed()) {
             return Ostrel::App::RunDemo(svgPath, std::cout, std::cerr);
         }
@@ -102,19 +126,19 @@ int main(int argc, char** argv) {
             return Ostrel::App::RunShape(shapeArguments, std::cout, std::cerr);
         }
         if (calc->parsed()) {
-            return Ostrel::App::RunCalc(expression, std::cout, std::cerr);
+            return Ostrel::App::RunCalc(expression, calcJson, std::cout, std::cerr);
         }
         if (labels->parsed()) {
-            return Ostrel::App::RunLabel(direction, label, count, std::cout, std::cerr);
+            return Ostrel::App::RunLabel(direction, label, count, labelJson, std::cout, std::cerr);
         }
         if (sort->parsed()) {
-            return Ostrel::App::RunSort(std::cin, std::cout);
+            return Ostrel::App::RunSort(std::cin, sortJson, std::cout, std::cerr);
         }
         if (csv->parsed()) {
             return Ostrel::App::RunCsv(*csv, csvArguments, std::cin, std::cout, std::cerr);
         }
         if (date->parsed()) {
-            return Ostrel::App::RunDate(dateText, std::cout, std::cerr);
+            return Ostrel::App::RunDate(dateText, dateJson, dateQuiet, std::cout, std::cerr);
         }
         if (guidProtect.Parsed()) {
             return Ostrel::App::RunGuidProtect(guidProtect, std::cin, std::cout, std::cerr);
@@ -122,9 +146,12 @@ int main(int argc, char** argv) {
         if (convert->parsed()) {
             return Ostrel::App::RunConvert(convertArguments, std::cin, std::cout, std::cerr);
         }
+        return 0;
+    };
+    try {
+        return Ostrel::App::FinishOutput(run(), std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "ostrel: " << e.what() << '\n';
         return 1;
     }
-    return 0;
 }
