@@ -8,7 +8,10 @@ work=$3
 rm -rf "$work" && mkdir -p "$work" && cp -r "$(dirname "$readme")/examples" "$work/" || exit 1
 cd "$work" || exit 1
 PATH="$bin:$PATH"
-export PATH
+# Keys made by the protect examples stay in the scratch folder, not in the user's own.
+XDG_CONFIG_HOME="$work/config"
+OSTREL_MACHINE_KEY_DIR="$work/machine"
+export PATH XDG_CONFIG_HOME OSTREL_MACHINE_KEY_DIR
 awk '/^## The `ostrel` program/ { inside = 1 } inside && /^```$/ { if (++fences == 2) exit; next }
      inside && fences == 1' "$readme" > examples.sh
 count=0
