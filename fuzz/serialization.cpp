@@ -31,7 +31,7 @@ void ReadAs(const Json& model) {
 void ReadModel(const Json& model);
 
 template <class... T>
-void ReadAsEach(const Json& model) {
+void ReadAsEach(const Json& model, Serialization::TypeList<T...>) {
     (ReadAs<T>(model), ...);
 }
 
@@ -39,11 +39,7 @@ void ReadModel(const Json& model) {
     if (model.is_object() && model.contains("value")) {
         ReadModel(model["value"]);
     }
-    ReadAsEach<Math::Point, Math::Point2D, Math::PointF, Math::PointIndex, Math::Matrix, Math::Plane,
-               Math::View, Math::RangeF, Math::RangeF2D, Math::ScalarRange, Math::ScalarRanges,
-               Math::DivideSetting, Math::Line, Math::Circle, Math::Arc, Math::Ellipse, Math::EllipseArc,
-               Math::PointArray, Math::Point2DArray, Math::Point2DArrayArray, Math::PointFArray,
-               Math::PointRArray>(model);
+    ReadAsEach(model, Serialization::SerializableTypes{});
 }
 
 } // namespace

@@ -37,17 +37,12 @@ std::vector<std::uint8_t> Recode(const S::Json& envelope, bool cbor, int indent)
 using Recoder = std::function<std::vector<std::uint8_t>(const S::Json&, bool, int)>;
 
 template <class... T>
-std::map<std::string, Recoder, std::less<>> Recoders() {
+std::map<std::string, Recoder, std::less<>> Recoders(S::TypeList<T...>) {
     return {{std::string(S::TypeName<T>()), Recode<T>}...};
 }
 
 const std::map<std::string, Recoder, std::less<>>& AllRecoders() {
-    static const auto table =
-        Recoders<Math::Point, Math::Point2D, Math::PointF, Math::PointIndex, Math::Matrix, Math::Plane,
-                 Math::View, Math::RangeF, Math::RangeF2D, Math::ScalarRange, Math::ScalarRanges,
-                 Math::DivideSetting, Math::Line, Math::Circle, Math::Arc, Math::Ellipse, Math::EllipseArc,
-                 Math::PointArray, Math::Point2DArray, Math::Point2DArrayArray, Math::PointFArray,
-                 Math::PointRArray>();
+    static const auto table = Recoders(S::SerializableTypes{});
     return table;
 }
 

@@ -169,6 +169,77 @@ void Describe(A& a, Math::EllipseArc& v) {
     a("SweepAngle", v.SweepAngle);
 }
 template <class A>
+void Describe(A& a, Math::Bezier& v) {
+    a("S", v.S);
+    a("E", v.E);
+    a("C1", v.C1);
+    a("C2", v.C2);
+}
+template <class A>
+void Describe(A& a, Math::Rectangle& v) {
+    a("Center", v.Center);
+    a("Normal", v.Normal);
+    a("Vector", v.Vector);
+    a("Width", v.Width);
+    a("Height", v.Height);
+}
+template <class A>
+void Describe(A& a, Math::Box& v) {
+    a("Center", v.Center);
+    a("Normal", v.Normal);
+    a("Vector", v.Vector);
+    a("Width", v.Width);
+    a("Height", v.Height);
+    a("Depth", v.Depth);
+}
+template <class A>
+void Describe(A& a, Math::Polygon& v) {
+    a("Center", v.Center);
+    a("Normal", v.Normal);
+    a("Vector", v.Vector);
+    a("Radius", v.Radius);
+    a("Corners", v.Corners);
+}
+template <class A>
+void Describe(A& a, Math::Triangle& v) {
+    a("BasePoint", v.BasePoint);
+    a("Vector", v.Vector);
+    a("Normal", v.Normal);
+    a("OffsetX2", v.OffsetX2);
+    a("OffsetY2", v.OffsetY2);
+    a("OffsetX3", v.OffsetX3);
+    a("OffsetY3", v.OffsetY3);
+}
+template <class A>
+void Describe(A& a, Math::Trapezoid& v) {
+    a("BasePoint", v.BasePoint);
+    a("Normal", v.Normal);
+    a("Vector", v.Vector);
+    a("WidthOfBottom", v.WidthOfBottom);
+    a("WidthOfTop", v.WidthOfTop);
+    a("Height", v.Height);
+    a("OffsetOfXVector", v.OffsetOfXVector);
+}
+template <class A>
+void Describe(A& a, Math::ShapeOfHType& v) {
+    a("BasePoint", v.BasePoint);
+    a("Normal", v.Normal);
+    a("Vector", v.Vector);
+    a("Width", v.Width);
+    a("Height", v.Height);
+    a("FlangeWidth", v.FlangeWidth);
+    a("FlangeHeight", v.FlangeHeight);
+}
+template <class A>
+void Describe(A& a, Math::ShapeOfOType& v) {
+    a("BasePoint", v.BasePoint);
+    a("Normal", v.Normal);
+    a("Vector", v.Vector);
+    a("Width", v.Width);
+    a("Height", v.Height);
+    a("FlangeThickness", v.FlangeThickness);
+}
+template <class A>
 void Describe(A& a, PointArrayFields& v) {
     a("points", v.points);
 }

@@ -98,5 +98,37 @@ template <>
 struct NameOf<Math::PointRArray> {
     static constexpr std::string_view Value = "PointRArray";
 };
+template <>
+struct NameOf<Math::Bezier> {
+    static constexpr std::string_view Value = "Bezier";
+};
+template <>
+struct NameOf<Math::Rectangle> {
+    static constexpr std::string_view Value = "Rectangle";
+};
+template <>
+struct NameOf<Math::Box> {
+    static constexpr std::string_view Value = "Box";
+};
+template <>
+struct NameOf<Math::Polygon> {
+    static constexpr std::string_view Value = "Polygon";
+};
+template <>
+struct NameOf<Math::Triangle> {
+    static constexpr std::string_view Value = "Triangle";
+};
+template <>
+struct NameOf<Math::Trapezoid> {
+    static constexpr std::string_view Value = "Trapezoid";
+};
+template <>
+struct NameOf<Math::ShapeOfHType> {
+    static constexpr std::string_view Value = "ShapeOfHType";
+};
+template <>
+struct NameOf<Math::ShapeOfOType> {
+    static constexpr std::string_view Value = "ShapeOfOType";
+};
 
 } // namespace Ostrel::Serialization::Detail

@@ -111,6 +111,75 @@ EllipseArc Sample<EllipseArc>() {
     return {P1, Point::ZVector, Point::XVector, 2, 1.0 / 3.0, 45, -90.5};
 }
 template <>
+Bezier Sample<Bezier>() {
+    return {P1, {10, 0, -0.0}, {0, 10, 1.0 / 3}, {10, 10, 2.5e-17}};
+}
+template <>
+Rectangle Sample<Rectangle>() {
+    return {P1, Point::ZVector, Point::XVector, 1000.1, 0.3};
+}
+template <>
+Box Sample<Box>() {
+    return {P1, Point::ZVector, Point::YVector, 600, 200.0 / 3, -0.0};
+}
+template <>
+Polygon Sample<Polygon>() {
+    Polygon polygon;
+    polygon.Center = P2;
+    polygon.Normal = Point::ZVector;
+    polygon.Vector = Point::XVector;
+    polygon.Radius = 0.1;
+    polygon.Corners = 6;
+    return polygon;
+}
+template <>
+Triangle Sample<Triangle>() {
+    Triangle triangle;
+    triangle.BasePoint = P1;
+    triangle.Vector = Point::XVector;
+    triangle.Normal = Point::ZVector;
+    triangle.OffsetX2 = 3000;
+    triangle.OffsetY2 = -0.0;
+    triangle.OffsetX3 = 1.0 / 3;
+    triangle.OffsetY3 = 2500.25;
+    return triangle;
+}
+template <>
+Trapezoid Sample<Trapezoid>() {
+    Trapezoid trapezoid;
+    trapezoid.BasePoint = P1;
+    trapezoid.Normal = Point::ZVector;
+    trapezoid.Vector = Point::XVector;
+    trapezoid.WidthOfBottom = 4;
+    trapezoid.WidthOfTop = 2;
+    trapezoid.Height = 0.1;
+    trapezoid.OffsetOfXVector = -0.5;
+    return trapezoid;
+}
+template <>
+ShapeOfHType Sample<ShapeOfHType>() {
+    ShapeOfHType h;
+    h.BasePoint = P1;
+    h.Normal = Point::ZVector;
+    h.Vector = Point::XVector;
+    h.Width = 200;
+    h.Height = 400;
+    h.FlangeWidth = 8;
+    h.FlangeHeight = 13.1;
+    return h;
+}
+template <>
+ShapeOfOType Sample<ShapeOfOType>() {
+    ShapeOfOType o;
+    o.BasePoint = P1;
+    o.Normal = Point::ZVector;
+    o.Vector = Point::XVector;
+    o.Width = 300;
+    o.Height = 150;
+    o.FlangeThickness = 0.1;
+    return o;
+}
+template <>
 PointArray Sample<PointArray>() {
     return {P1, P2, P3};
 }
@@ -174,10 +243,13 @@ std::string Bits(const T& value) {
 template <class T>
 class RoundTrip : public ::testing::Test {};
 
-using AllTypes =
-    ::testing::Types<Point, Point2D, PointF, PointIndex, Matrix, Plane, View, RangeF, RangeF2D, ScalarRange,
-                     ScalarRanges, DivideSetting, Line, Circle, Arc, Ellipse, EllipseArc, PointArray,
-                     Point2DArray, Point2DArrayArray, PointFArray, PointRArray>;
+template <class List>
+struct GtestTypes;
+template <class... T>
+struct GtestTypes<TypeList<T...>> {
+    using Type = ::testing::Types<T...>;
+};
+using AllTypes = GtestTypes<SerializableTypes>::Type;
 TYPED_TEST_SUITE(RoundTrip, AllTypes);
 
 TYPED_TEST(RoundTrip, JsonTextAndCborGiveBackTheSameBits) {

@@ -20,10 +20,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Ostrel::Math {
 struct Arc;
+struct Bezier;
+struct Box;
 struct Circle;
 class DivideSetting;
 struct Ellipse;
@@ -40,10 +43,16 @@ struct PointF;
 class PointFArray;
 struct PointIndex;
 class PointRArray;
+struct Polygon;
 struct RangeF;
 struct RangeF2D;
+struct Rectangle;
 struct ScalarRange;
 class ScalarRanges;
+struct ShapeOfHType;
+struct ShapeOfOType;
+struct Trapezoid;
+struct Triangle;
 struct View;
 } // namespace Ostrel::Math
 
@@ -67,54 +76,27 @@ struct MemberInfo {
     std::string Type; ///< The member's type, as docs/design.md lists it.
 };
 
+/// A list of types.
+template <class... T>
+struct TypeList {};
+
+/// Every type with a persisted layout here, in the order docs/design.md lists them.
+using SerializableTypes =
+    TypeList<Math::Point, Math::Point2D, Math::PointF, Math::PointIndex, Math::Matrix, Math::Plane,
+             Math::View, Math::RangeF, Math::RangeF2D, Math::ScalarRange, Math::ScalarRanges,
+             Math::DivideSetting, Math::Line, Math::Circle, Math::Arc, Math::Ellipse, Math::EllipseArc,
+             Math::Bezier, Math::Rectangle, Math::Box, Math::Polygon, Math::Triangle, Math::Trapezoid,
+             Math::ShapeOfHType, Math::ShapeOfOType, Math::PointArray, Math::Point2DArray,
+             Math::Point2DArrayArray, Math::PointFArray, Math::PointRArray>;
+
+template <class T, class List>
+inline constexpr bool IsListed = false;
+template <class T, class... Listed>
+inline constexpr bool IsListed<T, TypeList<Listed...>> = (std::is_same_v<T, Listed> || ...);
+
 /// Whether `T` has a persisted layout here.
 template <class T>
-inline constexpr bool IsSerializable = false;
-
-template <>
-inline constexpr bool IsSerializable<Math::Point> = true;
-template <>
-inline constexpr bool IsSerializable<Math::Point2D> = true;
-template <>
-inline constexpr bool IsSerializable<Math::PointF> = true;
-template <>
-inline constexpr bool IsSerializable<Math::PointIndex> = true;
-template <>
-inline constexpr bool IsSerializable<Math::Matrix> = true;
-template <>
-inline constexpr bool IsSerializable<Math::Plane> = true;
-template <>
-inline constexpr bool IsSerializable<Math::View> = true;
-template <>
-inline constexpr bool IsSerializable<Math::RangeF> = true;
-template <>
-inline constexpr bool IsSerializable<Math::RangeF2D> = true;
-template <>
-inline constexpr bool IsSerializable<Math::ScalarRange> = true;
-template <>
-inline constexpr bool IsSerializable<Math::ScalarRanges> = true;
-template <>
-inline constexpr bool IsSerializable<Math::DivideSetting> = true;
-template <>
-inline constexpr bool IsSerializable<Math::Line> = true;
-template <>
-inline constexpr bool IsSerializable<Math::Circle> = true;
-template <>
-inline constexpr bool IsSerializable<Math::Arc> = true;
-template <>
-inline constexpr bool IsSerializable<Math::Ellipse> = true;
-template <>
-inline constexpr bool IsSerializable<Math::EllipseArc> = true;
-template <>
-inline constexpr bool IsSerializable<Math::PointArray> = true;
-template <>
-inline constexpr bool IsSerializable<Math::Point2DArray> = true;
-template <>
-inline constexpr bool IsSerializable<Math::Point2DArrayArray> = true;
-template <>
-inline constexpr bool IsSerializable<Math::PointFArray> = true;
-template <>
-inline constexpr bool IsSerializable<Math::PointRArray> = true;
+inline constexpr bool IsSerializable = IsListed<T, SerializableTypes>;
 
 /// A type with a persisted layout here.
 template <class T>
