@@ -1,5 +1,6 @@
 #include "ostrel/text/StringConvertRecords.h"
 
+#include "ostrel/catalogue/LanguageText.h"
 #include "ostrel/platform/NumberText.h"
 #include "ostrel/text/StringConvertValues.h"
 
@@ -171,8 +172,8 @@ std::u16string JoinStringFormat(std::span<const std::u16string> values) {
 }
 
 std::u16string GetDisplayNameOfStringFormat(std::u16string_view format) {
-    constexpr std::u16string_view formattedSize = u"サイズ(書式付き)";
-    constexpr std::u16string_view size = u"サイズ";
+    constexpr std::u16string_view formattedSize = ::Ostrel::LanguageText::Math::Text02;
+    constexpr std::u16string_view size = ::Ostrel::LanguageText::Math::Text03;
     std::u16string replaced;
     std::size_t start = 0;
     for (std::size_t at = format.find(formattedSize); at != npos; at = format.find(formattedSize, start)) {
