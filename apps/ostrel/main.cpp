@@ -1,13 +1,14 @@
+#include "BezierCommands.h"
 #include "CatalogueCommands.h"
-#include "CsvCommands.h"
 #include "ConvertCommand.h"
+#include "CsvCommands.h"
 #include "CurveCommands.h"
 #include "Demo.h"
 #include "GuidProtectCommands.h"
 #include "MeshCommands.h"
 #include "PolygonCommands.h"
-#include "ShapeCommands.h"
 #include "ProgramIo.h"
+#include "ShapeCommands.h"
 #include "TextCommands.h"
 
 #include <CLI/CLI.hpp>
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     CLI::App* catalogue = Ostrel::App::AddCatalogueCommands(app, catalogueArguments);
     Ostrel::App::MeshArguments meshArguments;
     CLI::App* meshLines = Ostrel::App::AddMeshCommands(app, meshArguments);
+    Ostrel::App::BezierArguments bezierArguments;
+    Ostrel::App::AddBezierCommands(app, bezierArguments);
     Ostrel::App::ShapeArguments shapeArguments;
     Ostrel::App::AddShapeCommands(app, shapeArguments);
 
@@ -121,6 +124,9 @@ int main(int argc, char** argv) {
         }
         if (meshLines->parsed()) {
             return Ostrel::App::RunMeshHiddenLines(meshArguments, std::cout, std::cerr);
+        }
+        if (Ostrel::App::BezierCommandParsed(bezierArguments)) {
+            return Ostrel::App::RunBezier(bezierArguments, std::cout, std::cerr);
         }
         if (Ostrel::App::ShapeCommandParsed(shapeArguments)) {
             return Ostrel::App::RunShape(shapeArguments, std::cout, std::cerr);
