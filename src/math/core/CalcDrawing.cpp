@@ -2,7 +2,6 @@
 #include "ostrel/math/core/Calc.h"
 #include "ostrel/math/core/detail/FloatNarrowing.h"
 
-#include "ostrel/math/vector/Point.h"
 #include "ostrel/platform/Exceptions.h"
 
 #include <cmath>
@@ -194,31 +193,6 @@ System::Drawing::Rectangle Calc::Range(System::Drawing::Point point1, System::Dr
     const std::int32_t x = point1.X < point2.X ? point1.X : point2.X;
     const std::int32_t y = point1.Y < point2.Y ? point1.Y : point2.Y;
     return {x, y, span(point1.X, point2.X), span(point1.Y, point2.Y)};
-}
-
-System::Drawing::RectangleF Calc::Range(PointF point1, PointF point2, double angle) {
-    Point p1(point1);
-    Point p2(point2);
-    p1.RotateZ(angle);
-    p2.RotateZ(angle);
-    return Range(PointF{NarrowToFloat(p1.X), NarrowToFloat(p1.Y)},
-                 PointF{NarrowToFloat(p2.X), NarrowToFloat(p2.Y)});
-}
-
-System::Drawing::RectangleF Calc::UnionRange(RectangleF range, double angle, RectangleF angleRange) {
-    const PointF corners[] = {
-        {angleRange.Left(), angleRange.Top()},
-        {angleRange.Left(), angleRange.Bottom()},
-        {angleRange.Right(), angleRange.Top()},
-        {angleRange.Right(), angleRange.Bottom()},
-    };
-    for (const PointF corner : corners) {
-        Point rotated(corner);
-        rotated.RotateZ(-angle);
-        range = RectangleF::Union(range,
-                                  RectangleF(NarrowToFloat(rotated.X), NarrowToFloat(rotated.Y), 0.0f, 0.0f));
-    }
-    return range;
 }
 
 float Calc::Dot(PointF v1, PointF v2) {
