@@ -104,17 +104,11 @@ private:
         std::size_t n = 0;
         for (;;) {
             const char16_t ch = cursor_.Current();
-            const bool signAllowed = leadingSign_ && !sawSign_;
             if (IsNumberWhite(ch) && leadingWhite_ &&
                 (!sawSign_ || sawCurrency_ || info_.NumberNegativePattern == 2)) {
                 cursor_.Advance();
-            } else if (signAllowed && (n = cursor_.Match(info_.PositiveSign)) != 0) {
-                sawSign_ = true;
-                cursor_.Advance(n);
-            } else if (signAllowed && (n = cursor_.Match(info_.NegativeSign)) != 0) {
-                sawSign_ = true;
-                number_.Negative = true;
-                cursor_.Advance(n);
+            } else if (ReadSign(leadingSign_)) {
+                continue;
             } else if (ch == u'(' && parentheses_ && !sawSign_) {
                 sawSign_ = true;
                 openParenthesis_ = true;
@@ -128,6 +122,29 @@ private:
                 return;
             }
         }
+    }
+
+    // A positive or negative sign at the cursor when `allowed` and no sign was
+    // read yet; whether one was read.
+    bool ReadSign(bool allowed) {
+        if (!allowed || sawSign_) {
+            return false;
+        }
+        std::size_t n = cursor_.Match(info_.PositiveSign);
+        bool negative = false;
+        if (n == 0) {
+            n = cursor_.Match(info_.NegativeSign);
+            negative = n != 0;
+        }
+        if (n == 0) {
+            return false;
+        }
+        sawSign_ = true;
+        if (negative) {
+            number_.Negative = true;
+        }
+        cursor_.Advance(n);
+        return true;
     }
 
     // The length of the decimal point at the cursor, 0 when there is none.
@@ -220,16 +237,10 @@ private:
         std::size_t n = 0;
         for (;;) {
             const char16_t ch = cursor_.Current();
-            const bool signAllowed = trailingSign_ && !sawSign_;
             if (IsNumberWhite(ch) && trailingWhite_) {
                 cursor_.Advance();
-            } else if (signAllowed && (n = cursor_.Match(info_.PositiveSign)) != 0) {
-                sawSign_ = true;
-                cursor_.Advance(n);
-            } else if (signAllowed && (n = cursor_.Match(info_.NegativeSign)) != 0) {
-                sawSign_ = true;
-                number_.Negative = true;
-                cursor_.Advance(n);
+            } else if (ReadSign(trailingSign_)) {
+                continue;
             } else if (ch == u')' && openParenthesis_) {
                 openParenthesis_ = false;
                 cursor_.Advance();
