@@ -6,6 +6,8 @@
 #   scripts/setup.sh demo    build and run `ostrel demo`
 #   scripts/setup.sh test    Release build + ctest, then a clang ASan/UBSan build
 #                            with the fuzz smoke run + ctest
+#   scripts/setup.sh threads ThreadSanitizer build of the tests, run over the
+#                            tests of the shared settings, cultures and text
 #   scripts/setup.sh bench   build and run the benchmarks
 #   scripts/setup.sh build   just the Release build
 set -euo pipefail
@@ -73,6 +75,14 @@ case "$mode" in
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       ctest --test-dir build/asan --output-on-failure -j "$jobs"
     ;;
+  threads)
+    # Kept out of `test`: a third sanitizer build would stretch CI on 2 cores.
+    CC=clang-14 CXX=clang++-14 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DOSTREL_SANITIZE=thread -DOSTREL_BUILD_APPS=OFF -DOSTREL_CONSUMER_TEST=OFF
+    cmake --build build/tsan -j "$jobs" --target ostrel_tests
+    TSAN_OPTIONS=halt_on_error=1 ./build/tsan/tests/ostrel_tests \
+      --gtest_filter='CultureInfo*:Calc*:HashCode*:StringConvert*:NumberText*:NumberParse*:StringFormat*:DateTime*'
+    ;;
   bench)
     cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DOSTREL_BUILD_BENCHMARKS=ON \
       -DOSTREL_BUILD_TESTS=OFF
@@ -80,7 +90,7 @@ case "$mode" in
     ./build/bench/bench/ostrel_bench "${@:2}"
     ;;
   *)
-    echo "usage: scripts/setup.sh [build|demo|test|bench]" >&2
+    echo "usage: scripts/setup.sh [build|demo|test|threads|bench]" >&2
     exit 2
     ;;
 esac

@@ -11,6 +11,10 @@
 namespace Ostrel::App {
 namespace {
 
+/// How deep the strict reader, which recurses, lets groups nest: far beyond any typed expression,
+/// and far within the stack. (The library's calculator itself has no such bound.)
+constexpr int MaximumNesting = 1000;
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -178,9 +182,8 @@ private:
 
     template <typename Read>
     double Nested(Read read) {
-        if (++depth_ > Math::StringConvert::CalculateMaximumNesting) {
-            Refuse("parentheses nested deeper than " +
-                   std::to_string(Math::StringConvert::CalculateMaximumNesting));
+        if (++depth_ > MaximumNesting) {
+            Refuse("parentheses nested deeper than " + std::to_string(MaximumNesting));
         }
         const double value = read();
         --depth_;

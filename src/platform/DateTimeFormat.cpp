@@ -54,152 +54,147 @@ std::int64_t LocalOffset(DateTime value) {
     return value.Kind() == DateTimeKind::Utc ? 0 : LocalTime::OffsetAtLocal(value.Ticks());
 }
 
+// The fraction of a second for `count` "f" (all digits) or "F" (trailing zeros
+// dropped, and with no digit left the decimal point before it too).
+void AppendFraction(std::u16string& out, DateTime value, char16_t letter, std::size_t count) {
+    if (count > 7) {
+        ThrowBadFormat();
+    }
+    std::int64_t fraction = value.Ticks() % DateTime::TicksPerSecond;
+    for (std::size_t k = count; k < 7; ++k) {
+        fraction /= 10;
+    }
+    std::size_t digits = count;
+    if (letter == u'F') {
+        while (digits > 0 && fraction % 10 == 0) {
+            fraction /= 10;
+            --digits;
+        }
+        if (digits == 0) {
+            if (!out.empty() && out.back() == u'.') {
+                out.pop_back();
+            }
+            return;
+        }
+    }
+    AppendNumber(out, fraction, digits);
+}
+
+// The AM or PM designator: its first character for one "t".
+void AppendDesignator(std::u16string& out, int hour, std::size_t count, const DateTimeFormatInfo& info) {
+    const std::u16string& designator = hour < 12 ? info.AMDesignator : info.PMDesignator;
+    if (count == 1) {
+        if (!designator.empty()) {
+            out.push_back(designator.front());
+        }
+    } else {
+        out.append(designator);
+    }
+}
+
+// The day as a number ("d", "dd") or as the name of its weekday ("ddd", "dddd").
+void AppendDay(std::u16string& out, DateTime value, int day, std::size_t count,
+               const DateTimeFormatInfo& info) {
+    if (count <= 2) {
+        AppendNumber(out, day, count);
+        return;
+    }
+    const auto weekday = static_cast<std::size_t>(value.DayOfWeek());
+    out.append(count == 3 ? info.AbbreviatedDayNames[weekday] : info.DayNames[weekday]);
+}
+
+// The month as a number ("M", "MM") or by name ("MMM", "MMMM").
+void AppendMonth(std::u16string& out, int month, std::size_t count, const DateTimeFormatInfo& info) {
+    if (count <= 2) {
+        AppendNumber(out, month, count);
+        return;
+    }
+    const auto index = static_cast<std::size_t>(month - 1);
+    out.append(count == 3 ? info.AbbreviatedMonthNames[index] : info.MonthNames[index]);
+}
+
+// The time zone: "Z" for UTC, the local offset for local times, nothing otherwise.
+void AppendKind(std::u16string& out, DateTime value) {
+    if (value.Kind() == DateTimeKind::Utc) {
+        out.push_back(u'Z');
+    } else if (value.Kind() == DateTimeKind::Local) {
+        AppendOffset(out, LocalOffset(value), 3);
+    }
+}
+
+// One field of the custom format.
+void AppendField(std::u16string& out, DateTime value, const Calendar::YearMonthDay& date,
+                 const DateTimeText::FormatToken& token, const DateTimeFormatInfo& info) {
+    const std::size_t count = token.Count;
+    const int hour = value.Hour();
+    switch (token.Letter) {
+    case u'g':
+        out.append(info.EraName);
+        break;
+    case u'h':
+        AppendNumber(out, hour % 12 == 0 ? 12 : hour % 12, count >= 2 ? 2 : 1);
+        break;
+    case u'H':
+        AppendNumber(out, hour, count >= 2 ? 2 : 1);
+        break;
+    case u'm':
+        AppendNumber(out, value.Minute(), count >= 2 ? 2 : 1);
+        break;
+    case u's':
+        AppendNumber(out, value.Second(), count >= 2 ? 2 : 1);
+        break;
+    case u'f':
+    case u'F':
+        AppendFraction(out, value, token.Letter, count);
+        break;
+    case u't':
+        AppendDesignator(out, hour, count, info);
+        break;
+    case u'd':
+        AppendDay(out, value, date.Day, count, info);
+        break;
+    case u'M':
+        AppendMonth(out, date.Month, count, info);
+        break;
+    case u'y':
+        AppendNumber(out, count <= 2 ? date.Year % 100 : date.Year, count);
+        break;
+    case u'z':
+        AppendOffset(out, LocalOffset(value), count);
+        break;
+    case u'K':
+        AppendKind(out, value); // one "K" at a time: "KK" prints the zone twice
+        break;
+    case u':':
+        out.append(info.TimeSeparator);
+        break;
+    case u'/':
+        out.append(info.DateSeparator);
+        break;
+    default:
+        break;
+    }
+}
+
 std::u16string FormatCustom(DateTime value, std::u16string_view format, const DateTimeFormatInfo& info) {
     const Calendar::YearMonthDay date = Calendar::TicksToDate(value.Ticks());
-    const int hour = value.Hour();
     std::u16string out;
-    std::size_t i = 0;
-    while (i < format.size()) {
-        char16_t ch = format[i];
-        std::size_t count = DateTimeText::RepeatCount(format, i);
-        std::size_t next = i + count;
-        if (ch == u'%') {
-            // "%c" is the one-letter custom format "c".
-            if (i + 1 >= format.size() || format[i + 1] == u'%') {
-                ThrowBadFormat();
-            }
-            ch = format[++i];
-            count = 1;
-            next = i + 1;
+    DateTimeText::FormatReader reader(format);
+    DateTimeText::FormatToken token;
+    for (;;) {
+        const DateTimeText::FormatReader::Result result = reader.Next(token);
+        if (result == DateTimeText::FormatReader::Result::End) {
+            return out;
         }
-        switch (ch) {
-        case u'g':
-            out.append(info.EraName);
-            break;
-        case u'h':
-            AppendNumber(out, hour % 12 == 0 ? 12 : hour % 12, count >= 2 ? 2 : 1);
-            break;
-        case u'H':
-            AppendNumber(out, hour, count >= 2 ? 2 : 1);
-            break;
-        case u'm':
-            AppendNumber(out, value.Minute(), count >= 2 ? 2 : 1);
-            break;
-        case u's':
-            AppendNumber(out, value.Second(), count >= 2 ? 2 : 1);
-            break;
-        case u'f':
-        case u'F': {
-            if (count > 7) {
-                ThrowBadFormat();
-            }
-            std::int64_t fraction = value.Ticks() % DateTime::TicksPerSecond;
-            for (std::size_t k = count; k < 7; ++k) {
-                fraction /= 10;
-            }
-            std::size_t digits = count;
-            if (ch == u'F') {
-                while (digits > 0 && fraction % 10 == 0) {
-                    fraction /= 10;
-                    --digits;
-                }
-                if (digits == 0) {
-                    // An empty fraction takes its decimal point with it.
-                    if (!out.empty() && out.back() == u'.') {
-                        out.pop_back();
-                    }
-                    break;
-                }
-            }
-            AppendNumber(out, fraction, digits);
-            break;
+        if (result == DateTimeText::FormatReader::Result::Malformed) {
+            ThrowBadFormat();
         }
-        case u't': {
-            const std::u16string& designator = hour < 12 ? info.AMDesignator : info.PMDesignator;
-            if (count == 1) {
-                if (!designator.empty()) {
-                    out.push_back(designator.front());
-                }
-            } else {
-                out.append(designator);
-            }
-            break;
+        if (token.Letter == 0) {
+            out.append(token.Literal);
+        } else {
+            AppendField(out, value, date, token, info);
         }
-        case u'd':
-            if (count <= 2) {
-                AppendNumber(out, date.Day, count);
-            } else {
-                const auto day = static_cast<std::size_t>(value.DayOfWeek());
-                out.append(count == 3 ? info.AbbreviatedDayNames[day] : info.DayNames[day]);
-            }
-            break;
-        case u'M':
-            if (count <= 2) {
-                AppendNumber(out, date.Month, count);
-            } else {
-                const auto month = static_cast<std::size_t>(date.Month - 1);
-                out.append(count == 3 ? info.AbbreviatedMonthNames[month] : info.MonthNames[month]);
-            }
-            break;
-        case u'y':
-            AppendNumber(out, count <= 2 ? date.Year % 100 : date.Year, count);
-            break;
-        case u'z':
-            AppendOffset(out, LocalOffset(value), count);
-            break;
-        case u'K':
-            // One "K" at a time: "KK" prints the zone twice.
-            next = i + 1;
-            if (value.Kind() == DateTimeKind::Utc) {
-                out.push_back(u'Z');
-            } else if (value.Kind() == DateTimeKind::Local) {
-                AppendOffset(out, LocalOffset(value), 3);
-            }
-            break;
-        case u':':
-            next = i + 1;
-            out.append(info.TimeSeparator);
-            break;
-        case u'/':
-            next = i + 1;
-            out.append(info.DateSeparator);
-            break;
-        case u'\'':
-        case u'"': {
-            // A quoted literal; a backslash inside takes the next character as is.
-            std::size_t k = i + 1;
-            for (;;) {
-                if (k >= format.size()) {
-                    ThrowBadFormat();
-                }
-                if (format[k] == ch) {
-                    break;
-                }
-                if (format[k] == u'\\') {
-                    if (++k >= format.size()) {
-                        ThrowBadFormat();
-                    }
-                }
-                out.push_back(format[k++]);
-            }
-            next = k + 1;
-            break;
-        }
-        case u'\\':
-            if (i + 1 >= format.size()) {
-                ThrowBadFormat();
-            }
-            out.push_back(format[i + 1]);
-            next = i + 2;
-            break;
-        default:
-            next = i + 1;
-            out.push_back(ch);
-            break;
-        }
-        i = next;
     }
-    return out;
 }
 
 } // namespace

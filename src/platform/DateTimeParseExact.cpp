@@ -117,6 +117,127 @@ bool MatchLiteral(std::u16string_view text, std::size_t& pos, std::u16string_vie
     return true;
 }
 
+// The month as a number ("M", "MM") or by name ("MMM", "MMMM").
+bool ReadMonth(std::u16string_view text, std::size_t& pos, std::size_t count, const DateTimeFormatInfo& info,
+               Fields& fields) {
+    int value = 0;
+    if (count <= 2) {
+        return ReadField(text, pos, count, value) && Set(fields.Month, value);
+    }
+    return ReadName(text, pos, count == 3 ? info.AbbreviatedMonthNames : info.MonthNames, 12, value) &&
+           Set(fields.Month, value + 1);
+}
+
+// The day as a number ("d", "dd") or the name of its weekday ("ddd", "dddd").
+bool ReadDay(std::u16string_view text, std::size_t& pos, std::size_t count, const DateTimeFormatInfo& info,
+             Fields& fields) {
+    int value = 0;
+    if (count <= 2) {
+        return ReadField(text, pos, count, value) && Set(fields.Day, value);
+    }
+    return ReadName(text, pos, count == 3 ? info.AbbreviatedDayNames : info.DayNames, 7, value) &&
+           Set(fields.DayName, value);
+}
+
+// The fraction of a second: exactly `count` digits for "f", up to `count` for "F".
+bool ReadFraction(std::u16string_view text, std::size_t& pos, char16_t letter, std::size_t count,
+                  Fields& fields) {
+    if (count > 7) {
+        return false;
+    }
+    int value = 0;
+    std::size_t digits = DateTimeParsing::ReadDigits(text, pos, count, value);
+    if (letter == u'f' && digits != count) {
+        return false;
+    }
+    std::int64_t ticks = value;
+    for (; digits < 7; ++digits) {
+        ticks *= 10;
+    }
+    return Set(fields.FractionTicks, ticks);
+}
+
+// "Z" or an offset, or nothing, for "K".
+bool ReadKind(std::u16string_view text, std::size_t& pos, Fields& fields) {
+    if (pos < text.size() && text[pos] == u'Z') {
+        if (fields.Zone.Present) {
+            return false;
+        }
+        ++pos;
+        fields.Zone.Present = true;
+        fields.Zone.UtcDesignator = true;
+        return true;
+    }
+    if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) {
+        return !fields.Zone.Present && DateTimeParsing::ReadOffset(text, pos, fields.Zone);
+    }
+    return true;
+}
+
+// A number of one or two digits ("h", "hh" and longer runs read two).
+bool ReadClockField(std::u16string_view text, std::size_t& pos, std::size_t count, int& field) {
+    int value = 0;
+    return ReadField(text, pos, count > 2 ? 2 : count, value) && Set(field, value);
+}
+
+// One field of the format at `pos`.
+bool ReadFieldToken(std::u16string_view text, std::size_t& pos, const DateTimeText::FormatToken& token,
+                    const DateTimeFormatInfo& info, Fields& fields) {
+    const std::size_t count = token.Count;
+    int value = 0;
+    switch (token.Letter) {
+    case u'y':
+        return ReadField(text, pos, count, value) &&
+               Set(fields.Year, count <= 2 ? DateTimeParsing::FourDigitYear(value) : value);
+    case u'M':
+        return ReadMonth(text, pos, count, info, fields);
+    case u'd':
+        return ReadDay(text, pos, count, info, fields);
+    case u'h':
+    case u'H':
+        return ReadClockField(text, pos, count, fields.Hour) && (token.Letter == u'H' || fields.Hour <= 12);
+    case u'm':
+        return ReadClockField(text, pos, count, fields.Minute);
+    case u's':
+        return ReadClockField(text, pos, count, fields.Second);
+    case u'f':
+    case u'F':
+        return ReadFraction(text, pos, token.Letter, count, fields);
+    case u't':
+        return ReadDesignator(text, pos, info, count, value) && Set(fields.Designator, value);
+    case u'z':
+        return !fields.Zone.Present && (count >= 3 ? DateTimeParsing::ReadOffset(text, pos, fields.Zone)
+                                                   : ReadShortOffset(text, pos, count, fields.Zone));
+    case u'K':
+        return ReadKind(text, pos, fields);
+    case u'g': {
+        const std::size_t length = DateTimeParsing::MatchIgnoreCase(text, pos, info.EraName);
+        pos += length;
+        return length > 0;
+    }
+    case u':':
+        return MatchLiteral(text, pos, info.TimeSeparator);
+    case u'/':
+        return MatchLiteral(text, pos, info.DateSeparator);
+    default:
+        return false;
+    }
+}
+
+// The literal text of the format at `pos`; with `innerWhite`, white space in
+// the literal (not an escaped character) matches any run of white space.
+bool ReadLiteralToken(std::u16string_view text, std::size_t& pos, const DateTimeText::FormatToken& token,
+                      bool innerWhite) {
+    for (const char16_t ch : token.Literal) {
+        if (innerWhite && !token.Escaped && Char::IsWhiteSpace(ch)) {
+            SkipWhite(text, pos);
+        } else if (pos >= text.size() || text[pos++] != ch) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool MatchFormat(std::u16string_view text, std::u16string_view format, const DateTimeFormatInfo& info,
                  DateTimeStyles styles, Fields& fields) {
     const bool innerWhite = HasFlag(styles, DateTimeStyles::AllowInnerWhite);
@@ -124,168 +245,21 @@ bool MatchFormat(std::u16string_view text, std::u16string_view format, const Dat
     if (HasFlag(styles, DateTimeStyles::AllowLeadingWhite)) {
         SkipWhite(text, pos);
     }
-    std::size_t i = 0;
-    while (i < format.size()) {
-        char16_t ch = format[i];
-        std::size_t count = DateTimeText::RepeatCount(format, i);
-        std::size_t next = i + count;
-        if (ch == u'%') {
-            if (i + 1 >= format.size() || format[i + 1] == u'%') {
-                return false;
-            }
-            ch = format[++i];
-            count = 1;
-            next = i + 1;
+    DateTimeText::FormatReader reader(format);
+    DateTimeText::FormatToken token;
+    for (;;) {
+        const DateTimeText::FormatReader::Result result = reader.Next(token);
+        if (result == DateTimeText::FormatReader::Result::Malformed) {
+            return false;
         }
-        int value = 0;
-        switch (ch) {
-        case u'y':
-            if (!ReadField(text, pos, count, value) ||
-                !Set(fields.Year, count <= 2 ? DateTimeParsing::FourDigitYear(value) : value)) {
-                return false;
-            }
-            break;
-        case u'M':
-            if (count <= 2 ? !ReadField(text, pos, count, value)
-                           : !ReadName(text, pos, count == 3 ? info.AbbreviatedMonthNames : info.MonthNames,
-                                       12, value)) {
-                return false;
-            }
-            if (!Set(fields.Month, count <= 2 ? value : value + 1)) {
-                return false;
-            }
-            break;
-        case u'd':
-            if (count <= 2) {
-                if (!ReadField(text, pos, count, value) || !Set(fields.Day, value)) {
-                    return false;
-                }
-            } else if (!ReadName(text, pos, count == 3 ? info.AbbreviatedDayNames : info.DayNames, 7,
-                                 value) ||
-                       !Set(fields.DayName, value)) {
-                return false;
-            }
-            break;
-        case u'h':
-        case u'H':
-            if (!ReadField(text, pos, count > 2 ? 2 : count, value) || !Set(fields.Hour, value) ||
-                (ch == u'h' && value > 12)) {
-                return false;
-            }
-            break;
-        case u'm':
-            if (!ReadField(text, pos, count > 2 ? 2 : count, value) || !Set(fields.Minute, value)) {
-                return false;
-            }
-            break;
-        case u's':
-            if (!ReadField(text, pos, count > 2 ? 2 : count, value) || !Set(fields.Second, value)) {
-                return false;
-            }
-            break;
-        case u'f':
-        case u'F': {
-            if (count > 7) {
-                return false;
-            }
-            std::size_t digits = DateTimeParsing::ReadDigits(text, pos, count, value);
-            if (ch == u'f' && digits != count) {
-                return false;
-            }
-            std::int64_t ticks = value;
-            for (; digits < 7; ++digits) {
-                ticks *= 10;
-            }
-            if (!Set(fields.FractionTicks, ticks)) {
-                return false;
-            }
+        if (result == DateTimeText::FormatReader::Result::End) {
             break;
         }
-        case u't':
-            if (!ReadDesignator(text, pos, info, count, value) || !Set(fields.Designator, value)) {
-                return false;
-            }
-            break;
-        case u'z':
-            if (fields.Zone.Present || !(count >= 3 ? DateTimeParsing::ReadOffset(text, pos, fields.Zone)
-                                                    : ReadShortOffset(text, pos, count, fields.Zone))) {
-                return false;
-            }
-            break;
-        case u'K':
-            next = i + 1;
-            if (pos < text.size() && text[pos] == u'Z') {
-                if (fields.Zone.Present) {
-                    return false;
-                }
-                ++pos;
-                fields.Zone.Present = true;
-                fields.Zone.UtcDesignator = true;
-            } else if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) {
-                if (fields.Zone.Present || !DateTimeParsing::ReadOffset(text, pos, fields.Zone)) {
-                    return false;
-                }
-            }
-            break;
-        case u'g': {
-            const std::size_t length = DateTimeParsing::MatchIgnoreCase(text, pos, info.EraName);
-            if (length == 0) {
-                return false;
-            }
-            pos += length;
-            break;
+        const bool matched = token.Letter == 0 ? ReadLiteralToken(text, pos, token, innerWhite)
+                                               : ReadFieldToken(text, pos, token, info, fields);
+        if (!matched) {
+            return false;
         }
-        case u':':
-            next = i + 1;
-            if (!MatchLiteral(text, pos, info.TimeSeparator)) {
-                return false;
-            }
-            break;
-        case u'/':
-            next = i + 1;
-            if (!MatchLiteral(text, pos, info.DateSeparator)) {
-                return false;
-            }
-            break;
-        case u'\'':
-        case u'"': {
-            std::size_t k = i + 1;
-            for (;;) {
-                if (k >= format.size()) {
-                    return false;
-                }
-                if (format[k] == ch) {
-                    break;
-                }
-                if (format[k] == u'\\' && ++k >= format.size()) {
-                    return false;
-                }
-                if (innerWhite && Char::IsWhiteSpace(format[k])) {
-                    SkipWhite(text, pos);
-                } else if (pos >= text.size() || text[pos++] != format[k]) {
-                    return false;
-                }
-                ++k;
-            }
-            next = k + 1;
-            break;
-        }
-        case u'\\':
-            if (i + 1 >= format.size() || pos >= text.size() || text[pos++] != format[i + 1]) {
-                return false;
-            }
-            next = i + 2;
-            break;
-        default:
-            next = i + 1;
-            if (innerWhite && Char::IsWhiteSpace(ch)) {
-                SkipWhite(text, pos);
-            } else if (pos >= text.size() || text[pos++] != ch) {
-                return false;
-            }
-            break;
-        }
-        i = next;
     }
     if (HasFlag(styles, DateTimeStyles::AllowTrailingWhite)) {
         SkipWhite(text, pos);

@@ -83,4 +83,82 @@ std::size_t RepeatCount(std::u16string_view format, std::size_t pos) {
     return end - pos;
 }
 
+namespace {
+
+// The letters whose repeat count selects a form; every other character is one token.
+bool IsGroupingLetter(char16_t ch) {
+    return std::u16string_view(u"ghHmsfFtdMyz").find(ch) != std::u16string_view::npos;
+}
+
+} // namespace
+
+FormatReader::Result FormatReader::Next(FormatToken& token) {
+    if (pos_ >= format_.size()) {
+        return Result::End;
+    }
+    token.Letter = 0;
+    token.Count = 0;
+    token.Literal.clear();
+    token.Escaped = false;
+    char16_t ch = format_[pos_];
+    std::size_t count = RepeatCount(format_, pos_);
+    if (ch == u'%') {
+        // "%c" is the one-letter custom format "c".
+        if (pos_ + 1 >= format_.size() || format_[pos_ + 1] == u'%') {
+            return Result::Malformed;
+        }
+        ch = format_[++pos_];
+        count = 1;
+    }
+    if (IsGroupingLetter(ch)) {
+        token.Letter = ch;
+        token.Count = count;
+        pos_ += count;
+        return Result::Token;
+    }
+    switch (ch) {
+    case u'K':
+    case u':':
+    case u'/':
+        token.Letter = ch;
+        token.Count = 1;
+        ++pos_;
+        return Result::Token;
+    case u'\'':
+    case u'"':
+        return ReadQuoted(ch, token);
+    case u'\\':
+        if (pos_ + 1 >= format_.size()) {
+            return Result::Malformed;
+        }
+        token.Literal.push_back(format_[pos_ + 1]);
+        token.Escaped = true;
+        pos_ += 2;
+        return Result::Token;
+    default:
+        token.Literal.push_back(ch);
+        ++pos_;
+        return Result::Token;
+    }
+}
+
+// A quoted literal; a backslash inside takes the next character as is.
+FormatReader::Result FormatReader::ReadQuoted(char16_t quote, FormatToken& token) {
+    std::size_t k = pos_ + 1;
+    for (;;) {
+        if (k >= format_.size()) {
+            return Result::Malformed;
+        }
+        if (format_[k] == quote) {
+            break;
+        }
+        if (format_[k] == u'\\' && ++k >= format_.size()) {
+            return Result::Malformed;
+        }
+        token.Literal.push_back(format_[k++]);
+    }
+    pos_ = k + 1;
+    return Result::Token;
+}
+
 } // namespace System::DateTimeText

@@ -302,76 +302,33 @@ bool TryParse(std::u16string_view s, Decimal& result) {
            Detail::ParseStatus::Success;
 }
 
+template <Detail::FormattedInteger T>
 bool TryParse(std::u16string_view s, NumberStyles style, const Globalization::CultureInfo& culture,
-              std::int8_t& result) {
+              T& result) {
     return ParseInteger(s, style, culture.NumberFormat(), result);
 }
 
-bool TryParse(std::u16string_view s, std::int8_t& result) {
+template <Detail::FormattedInteger T>
+bool TryParse(std::u16string_view s, T& result) {
     return ParseInteger(s, NumberStyles::Integer, CurrentInfo(), result);
 }
 
-bool TryParse(std::u16string_view s, NumberStyles style, const Globalization::CultureInfo& culture,
-              std::uint8_t& result) {
-    return ParseInteger(s, style, culture.NumberFormat(), result);
-}
-
-bool TryParse(std::u16string_view s, std::uint8_t& result) {
-    return ParseInteger(s, NumberStyles::Integer, CurrentInfo(), result);
-}
-
-bool TryParse(std::u16string_view s, NumberStyles style, const Globalization::CultureInfo& culture,
-              std::int16_t& result) {
-    return ParseInteger(s, style, culture.NumberFormat(), result);
-}
-
-bool TryParse(std::u16string_view s, std::int16_t& result) {
-    return ParseInteger(s, NumberStyles::Integer, CurrentInfo(), result);
-}
-
-bool TryParse(std::u16string_view s, NumberStyles style, const Globalization::CultureInfo& culture,
-              std::uint16_t& result) {
-    return ParseInteger(s, style, culture.NumberFormat(), result);
-}
-
-bool TryParse(std::u16string_view s, std::uint16_t& result) {
-    return ParseInteger(s, NumberStyles::Integer, CurrentInfo(), result);
-}
-
-bool TryParse(std::u16string_view s, NumberStyles style, const Globalization::CultureInfo& culture,
-              std::int32_t& result) {
-    return ParseInteger(s, style, culture.NumberFormat(), result);
-}
-
-bool TryParse(std::u16string_view s, std::int32_t& result) {
-    return ParseInteger(s, NumberStyles::Integer, CurrentInfo(), result);
-}
-
-bool TryParse(std::u16string_view s, NumberStyles style, const Globalization::CultureInfo& culture,
-              std::int64_t& result) {
-    return ParseInteger(s, style, culture.NumberFormat(), result);
-}
-
-bool TryParse(std::u16string_view s, std::int64_t& result) {
-    return ParseInteger(s, NumberStyles::Integer, CurrentInfo(), result);
-}
-
-bool TryParse(std::u16string_view s, NumberStyles style, const Globalization::CultureInfo& culture,
-              std::uint32_t& result) {
-    return ParseInteger(s, style, culture.NumberFormat(), result);
-}
-
-bool TryParse(std::u16string_view s, std::uint32_t& result) {
-    return ParseInteger(s, NumberStyles::Integer, CurrentInfo(), result);
-}
-
-bool TryParse(std::u16string_view s, NumberStyles style, const Globalization::CultureInfo& culture,
-              std::uint64_t& result) {
-    return ParseInteger(s, style, culture.NumberFormat(), result);
-}
-
-bool TryParse(std::u16string_view s, std::uint64_t& result) {
-    return ParseInteger(s, NumberStyles::Integer, CurrentInfo(), result);
-}
+// The integer types the header promises.
+template bool TryParse(std::u16string_view, NumberStyles, const Globalization::CultureInfo&, std::int8_t&);
+template bool TryParse(std::u16string_view, NumberStyles, const Globalization::CultureInfo&, std::uint8_t&);
+template bool TryParse(std::u16string_view, NumberStyles, const Globalization::CultureInfo&, std::int16_t&);
+template bool TryParse(std::u16string_view, NumberStyles, const Globalization::CultureInfo&, std::uint16_t&);
+template bool TryParse(std::u16string_view, NumberStyles, const Globalization::CultureInfo&, std::int32_t&);
+template bool TryParse(std::u16string_view, NumberStyles, const Globalization::CultureInfo&, std::uint32_t&);
+template bool TryParse(std::u16string_view, NumberStyles, const Globalization::CultureInfo&, std::int64_t&);
+template bool TryParse(std::u16string_view, NumberStyles, const Globalization::CultureInfo&, std::uint64_t&);
+template bool TryParse(std::u16string_view, std::int8_t&);
+template bool TryParse(std::u16string_view, std::uint8_t&);
+template bool TryParse(std::u16string_view, std::int16_t&);
+template bool TryParse(std::u16string_view, std::uint16_t&);
+template bool TryParse(std::u16string_view, std::int32_t&);
+template bool TryParse(std::u16string_view, std::uint32_t&);
+template bool TryParse(std::u16string_view, std::int64_t&);
+template bool TryParse(std::u16string_view, std::uint64_t&);
 
 } // namespace System

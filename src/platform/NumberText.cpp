@@ -266,77 +266,33 @@ std::u16string ToString(float value, std::u16string_view format) {
     return FormatFloating(value, format, CurrentInfo());
 }
 
-std::u16string ToString(std::int8_t value, std::u16string_view format,
-                        const Globalization::CultureInfo& culture) {
+template <Detail::FormattedInteger T>
+std::u16string ToString(T value, std::u16string_view format, const Globalization::CultureInfo& culture) {
     return FormatInteger(MakeInteger(value), format, culture.NumberFormat());
 }
 
-std::u16string ToString(std::int8_t value, std::u16string_view format) {
+template <Detail::FormattedInteger T>
+std::u16string ToString(T value, std::u16string_view format) {
     return FormatInteger(MakeInteger(value), format, CurrentInfo());
 }
 
-std::u16string ToString(std::uint8_t value, std::u16string_view format,
-                        const Globalization::CultureInfo& culture) {
-    return FormatInteger(MakeInteger(value), format, culture.NumberFormat());
-}
-
-std::u16string ToString(std::uint8_t value, std::u16string_view format) {
-    return FormatInteger(MakeInteger(value), format, CurrentInfo());
-}
-
-std::u16string ToString(std::int16_t value, std::u16string_view format,
-                        const Globalization::CultureInfo& culture) {
-    return FormatInteger(MakeInteger(value), format, culture.NumberFormat());
-}
-
-std::u16string ToString(std::int16_t value, std::u16string_view format) {
-    return FormatInteger(MakeInteger(value), format, CurrentInfo());
-}
-
-std::u16string ToString(std::uint16_t value, std::u16string_view format,
-                        const Globalization::CultureInfo& culture) {
-    return FormatInteger(MakeInteger(value), format, culture.NumberFormat());
-}
-
-std::u16string ToString(std::uint16_t value, std::u16string_view format) {
-    return FormatInteger(MakeInteger(value), format, CurrentInfo());
-}
-
-std::u16string ToString(std::int32_t value, std::u16string_view format,
-                        const Globalization::CultureInfo& culture) {
-    return FormatInteger(MakeInteger(value), format, culture.NumberFormat());
-}
-
-std::u16string ToString(std::int32_t value, std::u16string_view format) {
-    return FormatInteger(MakeInteger(value), format, CurrentInfo());
-}
-
-std::u16string ToString(std::int64_t value, std::u16string_view format,
-                        const Globalization::CultureInfo& culture) {
-    return FormatInteger(MakeInteger(value), format, culture.NumberFormat());
-}
-
-std::u16string ToString(std::int64_t value, std::u16string_view format) {
-    return FormatInteger(MakeInteger(value), format, CurrentInfo());
-}
-
-std::u16string ToString(std::uint32_t value, std::u16string_view format,
-                        const Globalization::CultureInfo& culture) {
-    return FormatInteger(MakeInteger(value), format, culture.NumberFormat());
-}
-
-std::u16string ToString(std::uint32_t value, std::u16string_view format) {
-    return FormatInteger(MakeInteger(value), format, CurrentInfo());
-}
-
-std::u16string ToString(std::uint64_t value, std::u16string_view format,
-                        const Globalization::CultureInfo& culture) {
-    return FormatInteger(MakeInteger(value), format, culture.NumberFormat());
-}
-
-std::u16string ToString(std::uint64_t value, std::u16string_view format) {
-    return FormatInteger(MakeInteger(value), format, CurrentInfo());
-}
+// The integer types the header promises.
+template std::u16string ToString(std::int8_t, std::u16string_view, const Globalization::CultureInfo&);
+template std::u16string ToString(std::uint8_t, std::u16string_view, const Globalization::CultureInfo&);
+template std::u16string ToString(std::int16_t, std::u16string_view, const Globalization::CultureInfo&);
+template std::u16string ToString(std::uint16_t, std::u16string_view, const Globalization::CultureInfo&);
+template std::u16string ToString(std::int32_t, std::u16string_view, const Globalization::CultureInfo&);
+template std::u16string ToString(std::uint32_t, std::u16string_view, const Globalization::CultureInfo&);
+template std::u16string ToString(std::int64_t, std::u16string_view, const Globalization::CultureInfo&);
+template std::u16string ToString(std::uint64_t, std::u16string_view, const Globalization::CultureInfo&);
+template std::u16string ToString(std::int8_t, std::u16string_view);
+template std::u16string ToString(std::uint8_t, std::u16string_view);
+template std::u16string ToString(std::int16_t, std::u16string_view);
+template std::u16string ToString(std::uint16_t, std::u16string_view);
+template std::u16string ToString(std::int32_t, std::u16string_view);
+template std::u16string ToString(std::uint32_t, std::u16string_view);
+template std::u16string ToString(std::int64_t, std::u16string_view);
+template std::u16string ToString(std::uint64_t, std::u16string_view);
 
 std::u16string ToString(const Decimal& value, std::u16string_view format,
                         const Globalization::CultureInfo& culture) {

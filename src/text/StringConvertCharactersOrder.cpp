@@ -145,11 +145,11 @@ bool DivideStringNumber(std::u16string_view divString, std::u16string& string, i
     while (start > 0 && detail::DigitValue(divString[start - 1]) >= 0) {
         --start;
     }
+    string.assign(divString.substr(0, start));
     if (start == divString.size()) {
         return false;
     }
     number = RunToInt(divString.substr(start));
-    string.assign(divString.substr(0, start));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -30,17 +31,40 @@ struct Token {
 };
 
 // Evaluates one expression. Each level of parentheses is scanned by its own
-// call, which skips the groups nested in it through the table of matching
+// frame, which skips the groups nested in it through the table of matching
 // parentheses: every character is looked at a bounded number of times, so the
-// work is linear in the text, and the nesting (the recursion) is bounded.
+// work is linear in the text. The frames live on an explicit stack instead of
+// the call stack, so the nesting is bounded only by the length of the text.
 class Calculator {
 public:
     explicit Calculator(std::u16string_view text) : text_(text) { MatchParentheses(); }
 
-    [[nodiscard]] double Evaluate() { return CalculateProcDiv(0, text_.size(), 0); }
+    [[nodiscard]] double Evaluate();
     [[nodiscard]] bool Failed() const { return failed_; }
 
 private:
+    // One pending evaluation: a level scan of text_[start, end) (its value
+    // square-rooted for SQR), or the arguments of a MAX or MIN call.
+    struct Frame {
+        enum class Kind { Level, Extreme };
+        Kind kind = Kind::Level;
+        std::size_t start = 0;
+        std::size_t end = 0;
+        std::size_t i = 0;
+        // Level scan.
+        std::size_t base = 0; // the first of this level's tokens
+        std::size_t pending = 0;
+        bool pendingHasNumber = false;
+        std::ptrdiff_t depth = 0; // below 0 only after unmatched ')' of the outermost text
+        bool squareRoot = false;
+        // MAX or MIN.
+        bool isMax = false;
+        bool first = true;
+        bool finished = false;
+        double best = 0.0;
+        std::size_t argument = 0;
+    };
+
     // For each '(' the position of the ')' that closes it, None when none does.
     void MatchParentheses() {
         if (text_.find(u'(') == std::u16string_view::npos) {
@@ -60,81 +84,87 @@ private:
 
     [[nodiscard]] std::size_t CloseOf(std::size_t open) const { return close_.empty() ? None : close_[open]; }
 
-    // The value of text_[start, end) at nesting `level`.
-    double CalculateProcDiv(std::size_t start, std::size_t end, int level) {
-        if (failed_ || start >= end) {
-            return 0.0;
-        }
-        if (level > CalculateMaximumNesting) {
-            failed_ = true;
-            return 0.0;
-        }
-        const std::size_t base = tokens_.size();
-        std::ptrdiff_t depth = 0; // below 0 only after unmatched ')' of the outermost text
-        std::size_t pending = start;
-        bool pendingHasNumber = false;
-        std::size_t i = start;
-        while (i < end && !failed_) {
-            const char16_t c = text_[i];
-            if (c == u'(' && depth == 0) {
-                if (pendingHasNumber) {
-                    PushOperand(CalculateProcNum(pending, i));
-                }
-                pending = i + 1;
-                pendingHasNumber = false;
-                const std::size_t close = CloseOf(i);
-                if (close == None || close >= end) {
-                    // Never closed: the rest of the range stays inside it.
-                    break;
-                }
-                PushOperand(CalculateFunction(i + 1, close, level));
-                pending = close + 1;
-                i = close + 1;
-                continue;
-            }
-            if (c == u'(') {
-                ++depth;
-            } else if (c == u')') {
-                --depth;
-            } else if (IsOperator(c) && depth == 0) {
-                if (pendingHasNumber) {
-                    PushOperand(CalculateProcNum(pending, i));
-                }
-                tokens_.push_back({c, 0.0});
-                pending = i + 1;
-                pendingHasNumber = false;
-            } else if (IsNumberChar(c)) {
-                pendingHasNumber = true;
-            }
-            ++i;
-        }
-        double result = 0.0;
-        if (failed_) {
-            result = 0.0;
-        } else if (tokens_.size() == base) {
-            result = CalculateProcNum(start, end);
-        } else {
-            if (pending < end) {
-                PushOperand(CalculateProcNum(pending, end));
-            }
-            result = CalculateProcParen(base);
-        }
-        tokens_.resize(base);
-        return result;
+    void PushLevel(std::size_t start, std::size_t end, bool squareRoot) {
+        Frame frame;
+        frame.start = start;
+        frame.end = end;
+        frame.i = start;
+        frame.pending = start;
+        frame.base = tokens_.size();
+        frame.squareRoot = squareRoot;
+        frames_.push_back(frame);
     }
 
-    // The value of the parenthesised text_[start, end): a MAX, MIN or SQR
-    // function when its name precedes the '(', else the content itself.
-    double CalculateFunction(std::size_t start, std::size_t end, int level) {
+    // Starts the parenthesised text_[start, end): a MAX, MIN or SQR function
+    // when its name precedes the '(', else the content itself.
+    void PushGroup(std::size_t start, std::size_t end) {
         const std::u16string_view name = start >= 4 ? text_.substr(start - 4, 3) : std::u16string_view();
         const bool isMax = name == u"MAX";
         if (isMax || name == u"MIN") {
-            return Extreme(start, end, level, isMax);
+            Frame frame;
+            frame.kind = Frame::Kind::Extreme;
+            frame.start = start;
+            frame.end = end;
+            frame.i = start;
+            frame.argument = start;
+            frame.isMax = isMax;
+            frames_.push_back(frame);
+            return;
         }
-        if (name == u"SQR") {
-            return std::sqrt(CalculateProcDiv(start, end, level + 1));
+        PushLevel(start, end, name == u"SQR");
+    }
+
+    // Runs the top frame until it has a value or has started a nested one.
+    std::optional<double> Resume() {
+        const std::size_t top = frames_.size() - 1;
+        return frames_[top].kind == Frame::Kind::Level ? ResumeLevel(top) : ResumeExtreme(top);
+    }
+
+    // Hands the value of a finished frame to the frame that started it.
+    void Deliver(Frame& frame, double value) {
+        if (frame.kind == Frame::Kind::Level) {
+            PushOperand(value);
+            return;
         }
-        return CalculateProcDiv(start, end, level + 1);
+        if (frame.first || (frame.isMax ? value > frame.best : value < frame.best)) {
+            frame.best = value;
+            frame.first = false;
+        }
+        if (frame.i >= frame.end) {
+            frame.finished = true;
+        } else {
+            frame.argument = ++frame.i;
+        }
+    }
+
+    std::optional<double> ResumeLevel(std::size_t index);
+    std::optional<double> FinishLevel(const Frame& frame);
+
+    // The largest (or smallest) of the arguments separated by '|'; the first
+    // wins ties. A '|' inside a nested function call belongs to that call, so
+    // «MAX(1|MIN(2|3))» is 2; a '|' inside a plain group still separates, as it
+    // always has («MAX((1|2)|3)» is 3).
+    std::optional<double> ResumeExtreme(std::size_t index) {
+        Frame& frame = frames_[index];
+        if (frame.finished) {
+            return frame.best;
+        }
+        std::size_t i = frame.i;
+        while (true) {
+            if (i < frame.end && text_[i] == u'(' && OpensFunction(i)) {
+                const std::size_t close = CloseOf(i);
+                i = (close == None || close >= frame.end) ? frame.end : close + 1;
+                continue;
+            }
+            if (i < frame.end && text_[i] != u'|') {
+                ++i;
+                continue;
+            }
+            frame.i = i;
+            const std::size_t argument = frame.argument;
+            PushLevel(argument, i, false); // may move `frame`
+            return std::nullopt;
+        }
     }
 
     // Whether the '(' at `open` starts a MAX, MIN or SQR call.
@@ -144,38 +174,6 @@ private:
         }
         const std::u16string_view name = text_.substr(open - 3, 3);
         return name == u"MAX" || name == u"MIN" || name == u"SQR";
-    }
-
-    // The largest (or smallest) of the arguments separated by '|'; the first
-    // wins ties. A '|' inside a nested function call belongs to that call, so
-    // «MAX(1|MIN(2|3))» is 2; a '|' inside a plain group still separates, as it
-    // always has («MAX((1|2)|3)» is 3).
-    double Extreme(std::size_t start, std::size_t end, int level, bool isMax) {
-        bool first = true;
-        double best = 0.0;
-        std::size_t argument = start;
-        std::size_t i = start;
-        while (!failed_) {
-            if (i < end && text_[i] == u'(' && OpensFunction(i)) {
-                const std::size_t close = CloseOf(i);
-                i = (close == None || close >= end) ? end : close + 1;
-                continue;
-            }
-            if (i < end && text_[i] != u'|') {
-                ++i;
-                continue;
-            }
-            const double value = CalculateProcDiv(argument, i, level + 1);
-            if (first || (isMax ? value > best : value < best)) {
-                best = value;
-                first = false;
-            }
-            if (i >= end) {
-                break;
-            }
-            argument = ++i;
-        }
-        return best;
     }
 
     // The digits and '.' of text_[start, end) read as a number; 0.0 without
@@ -273,10 +271,89 @@ private:
 
     std::u16string_view text_;
     std::vector<std::size_t> close_;
+    std::vector<Frame> frames_;
     std::vector<Token> tokens_;
     std::string number_;
     bool failed_ = false;
 };
+
+double Calculator::Evaluate() {
+    PushLevel(0, text_.size(), false);
+    while (!failed_) {
+        const std::optional<double> value = Resume();
+        if (!value) {
+            continue; // a nested frame was started
+        }
+        frames_.pop_back();
+        if (frames_.empty()) {
+            return *value;
+        }
+        Deliver(frames_.back(), *value);
+    }
+    return 0.0;
+}
+
+// The scan of one level: operands and operators at depth 0 become tokens; a
+// group at depth 0 is handed to a nested frame, whose value becomes an operand.
+std::optional<double> Calculator::ResumeLevel(std::size_t index) {
+    Frame& frame = frames_[index];
+    if (frame.start >= frame.end) {
+        return 0.0;
+    }
+    while (frame.i < frame.end && !failed_) {
+        const std::size_t i = frame.i;
+        const char16_t c = text_[i];
+        if (c == u'(' && frame.depth == 0) {
+            if (frame.pendingHasNumber) {
+                PushOperand(CalculateProcNum(frame.pending, i));
+            }
+            frame.pending = i + 1;
+            frame.pendingHasNumber = false;
+            const std::size_t close = CloseOf(i);
+            if (close == None || close >= frame.end) {
+                break; // never closed: the rest of the range stays inside it
+            }
+            frame.pending = close + 1;
+            frame.i = close + 1;
+            PushGroup(i + 1, close); // may move `frame`
+            return std::nullopt;
+        }
+        if (c == u'(') {
+            ++frame.depth;
+        } else if (c == u')') {
+            --frame.depth;
+        } else if (IsOperator(c) && frame.depth == 0) {
+            if (frame.pendingHasNumber) {
+                PushOperand(CalculateProcNum(frame.pending, i));
+            }
+            tokens_.push_back({c, 0.0});
+            frame.pending = i + 1;
+            frame.pendingHasNumber = false;
+        } else if (IsNumberChar(c)) {
+            frame.pendingHasNumber = true;
+        }
+        ++frame.i;
+    }
+    return FinishLevel(frame);
+}
+
+// The value of a scanned level: the whole range as a number when it holds no
+// token, else its tokens reduced; the level's tokens are then dropped.
+std::optional<double> Calculator::FinishLevel(const Frame& frame) {
+    double result = 0.0;
+    if (failed_) {
+        result = 0.0;
+    } else if (tokens_.size() == frame.base) {
+        result = CalculateProcNum(frame.start, frame.end);
+    } else {
+        if (frame.pending < frame.end) {
+            PushOperand(CalculateProcNum(frame.pending, frame.end));
+        }
+        result = CalculateProcParen(frame.base);
+    }
+    tokens_.resize(frame.base);
+    return frame.squareRoot ? std::sqrt(result) : result;
+}
 
 } // namespace
 

@@ -1,9 +1,14 @@
 #include "ostrel/platform/globalization/CultureInfo.h"
 
+#include "ostrel/platform/NumberText.h"
+
 #include "platform/TestCultures.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -90,6 +95,53 @@ TEST(CultureInfoTest, SetCurrentCultureTakesACopy) {
         EXPECT_EQ(CultureInfo::CurrentCulture().NumberFormat().NegativeSign, u"\u2212");
     }
     EXPECT_EQ(CultureInfo::CurrentCulture().Name(), u"ja-JP");
+}
+
+TEST(CultureInfoTest, CurrentCultureIsPerThread) {
+    const OstrelTest::CurrentCultureGuard guard(OstrelTest::CommaCulture());
+    std::u16string otherThread;
+    std::thread([&] { otherThread = CultureInfo::CurrentCulture().Name(); }).join();
+    EXPECT_EQ(otherThread, u"ja-JP"); // a thread that set none follows the default
+    EXPECT_EQ(CultureInfo::CurrentCulture().Name(), u"xx-COMMA");
+    EXPECT_EQ(CultureInfo::DefaultThreadCurrentCulture().Name(), u"ja-JP");
+}
+
+TEST(CultureInfoTest, ADefaultPublishedWhileOthersFormatIsSeenWhole) {
+    const CultureInfo comma = OstrelTest::CommaCulture();
+    const CultureInfo japanese = CultureInfo::Japanese();
+    const std::u16string commaText = System::ToString(-1234.5, u"N1");
+    std::atomic<bool> stop{false};
+    std::atomic<int> unexpected{0};
+    std::atomic<int> sawComma{0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 3; ++t) {
+        readers.emplace_back([&] {
+            for (int i = 0; i < 5000 && !stop.load(); ++i) {
+                const std::u16string text = System::ToString(-1234.5, u"N1");
+                if (text == u"\u22121.234,5") {
+                    ++sawComma;
+                } else if (text != commaText) {
+                    ++unexpected;
+                }
+            }
+        });
+    }
+    for (int i = 0; i < 200; ++i) {
+        CultureInfo::SetDefaultThreadCurrentCulture(i % 2 == 0 ? comma : japanese);
+        std::this_thread::yield();
+    }
+    stop = true;
+    for (std::thread& reader : readers) {
+        reader.join();
+    }
+    EXPECT_EQ(unexpected.load(), 0);
+    EXPECT_EQ(CultureInfo::DefaultThreadCurrentCulture().Name(), u"ja-JP");
+    // The new default reaches threads that set no culture of their own.
+    CultureInfo::SetDefaultThreadCurrentCulture(comma);
+    std::u16string text;
+    std::thread([&] { text = System::ToString(-1234.5, u"N1"); }).join();
+    EXPECT_EQ(text, u"\u22121.234,5");
+    CultureInfo::SetDefaultThreadCurrentCulture(japanese);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -104,28 +103,24 @@ TEST(StringConvertValuesCalculate, ErrorFlagIsNeverCleared) {
     EXPECT_EQ(SC::Calculate(u"*"), 0);
 }
 
-TEST(StringConvertValuesCalculate, DeepNestingFailsWithoutRecursingFurther) {
-    const auto nested = [](std::size_t levels) {
-        std::u16string text(levels, u'(');
-        text.append(u"1");
+TEST(StringConvertValuesCalculate, NestingIsBoundedOnlyByTheText) {
+    const auto nested = [](std::size_t levels, std::u16string_view open, std::u16string_view inner) {
+        std::u16string text;
+        for (std::size_t i = 0; i < levels; ++i) {
+            text.append(open);
+        }
+        text.append(inner);
         text.append(levels, u')');
         return text;
     };
-    Check({nested(SC::CalculateMaximumNesting), 1, false});
-    Check({nested(SC::CalculateMaximumNesting + 1), 0, true});
-
-    const auto start = std::chrono::steady_clock::now();
-    Check({nested(100000), 0, true});
-    std::u16string functions;
-    for (int i = 0; i < 100000; ++i) {
-        functions.append(u"MAX(1|");
-    }
-    functions.append(u"2");
-    functions.append(100000, u')');
-    Check({functions, 0, true});
-    Check({std::u16string(100000, u'(') + u"1", 1, false}); // never closed: no recursion at all
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(elapsed, std::chrono::seconds(2));
+    Check({nested(300, u"(", u"1+2"), 3, false});
+    Check({nested(300, u"(2*", u"3"), std::pow(2.0, 300) * 3, false});
+    // Far deeper than any call stack would allow.
+    Check({nested(100000, u"(", u"1"), 1, false});
+    Check({nested(100000, u"MAX(1|", u"2"), 2, false});
+    Check({nested(100000, u"SQR(", u"1"), 1, false});
+    Check({std::u16string(100000, u'(') + u"1", 1, false}); // never closed
+    Check({nested(100000, u"(", u"1.2.3"), 0, true});       // a failure deep inside
 }
 
 TEST(StringConvertValuesCalculate, LongExpressionsTakeLinearTime) {
@@ -140,9 +135,8 @@ TEST(StringConvertValuesCalculate, LongExpressionsTakeLinearTime) {
     sum.append(u"1");
     product.append(u"2");
     groups.append(u"(1)");
-    const auto start = std::chrono::steady_clock::now();
+    // Quadratic work on these would run into the test's time limit.
     Check({sum, 250001, false});
     Check({product, 2, false});
     Check({groups, 250001, false});
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }

@@ -5,9 +5,12 @@
 #include "ostrel/platform/DateTimeKind.h"
 #include "ostrel/platform/DayOfWeek.h"
 #include "ostrel/platform/MidpointRounding.h"
+#include "ostrel/platform/globalization/CompareOptions.h"
+#include "ostrel/platform/globalization/DateTimeStyles.h"
 #include "ostrel/platform/globalization/NumberStyles.h"
 #include "ostrel/platform/globalization/UnicodeCategory.h"
 #include "ostrel/platform/regex/RegexOptions.h"
+#include "ostrel/text/StringConvertCharacters.h"
 
 #include <gtest/gtest.h>
 
@@ -58,4 +61,14 @@ TEST(StringConvertValuesEnum, TheLibrarysEnumerations) {
     EXPECT_EQ(SC::ToEnum<System::Text::RegularExpressions::RegexOptions>(u"IgnoreCase,Multiline"),
               System::Text::RegularExpressions::RegexOptions::IgnoreCase |
                   System::Text::RegularExpressions::RegexOptions::Multiline);
+    EXPECT_EQ(SC::ToEnum<System::Globalization::CompareOptions>(u"IgnoreCase"),
+              System::Globalization::CompareOptions::IgnoreCase);
+    EXPECT_EQ(SC::ToEnum<System::Globalization::DateTimeStyles>(u"AllowWhiteSpaces"),
+              System::Globalization::DateTimeStyles::AllowWhiteSpaces);
+    // The text utilities' own enumerations.
+    EXPECT_EQ(SC::ToEnum<SC::NumberType>(u"CircleNumbers"), SC::NumberType::CircleNumbers);
+    EXPECT_EQ(SC::ToEnum<SC::NumberType>(u"3"), SC::NumberType::HalfAlphaS);
+    EXPECT_EQ(SC::ToEnum<SC::NumberType>(u"circleNumbers"), SC::NumberType::None);
+    EXPECT_EQ(SC::ToEnum<SC::CompareType>(u"None"), SC::CompareType::None);
+    EXPECT_EQ(SC::ToEnum<SC::CompareType>(u"Bogus"), SC::CompareType::String); // the member with value 0
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ostrel/platform/EnumNames.h"
+
 namespace System {
 
 /// Whether a `DateTime` is a local time, a UTC time or neither, with the .NET values.
@@ -10,3 +12,17 @@ enum class DateTimeKind : int {
 };
 
 } // namespace System
+
+namespace Ostrel::Math {
+
+/// The members of `System::DateTimeKind`.
+template <>
+struct EnumNames<System::DateTimeKind> {
+    static constexpr std::array<EnumName<System::DateTimeKind>, 3> Values = {{
+        {u"Unspecified", System::DateTimeKind::Unspecified},
+        {u"Utc", System::DateTimeKind::Utc},
+        {u"Local", System::DateTimeKind::Local},
+    }};
+};
+
+} // namespace Ostrel::Math

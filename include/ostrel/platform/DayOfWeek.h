@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ostrel/platform/EnumNames.h"
+
 namespace System {
 
 /// The day of the week, with the .NET values (Sunday is 0).
@@ -14,3 +16,22 @@ enum class DayOfWeek : int {
 };
 
 } // namespace System
+
+namespace Ostrel::Math {
+
+/// The members of `System::DayOfWeek`.
+template <>
+struct EnumNames<System::DayOfWeek> {
+    using D = System::DayOfWeek;
+    static constexpr std::array<EnumName<D>, 7> Values = {{
+        {u"Sunday", D::Sunday},
+        {u"Monday", D::Monday},
+        {u"Tuesday", D::Tuesday},
+        {u"Wednesday", D::Wednesday},
+        {u"Thursday", D::Thursday},
+        {u"Friday", D::Friday},
+        {u"Saturday", D::Saturday},
+    }};
+};
+
+} // namespace Ostrel::Math

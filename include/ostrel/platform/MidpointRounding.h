@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ostrel/platform/EnumNames.h"
+
 namespace System {
 
 /// How a rounding operation treats the digits it drops, with the .NET values.
@@ -12,3 +14,20 @@ enum class MidpointRounding : int {
 };
 
 } // namespace System
+
+namespace Ostrel::Math {
+
+/// The members of `System::MidpointRounding`.
+template <>
+struct EnumNames<System::MidpointRounding> {
+    using M = System::MidpointRounding;
+    static constexpr std::array<EnumName<M>, 5> Values = {{
+        {u"ToEven", M::ToEven},
+        {u"AwayFromZero", M::AwayFromZero},
+        {u"ToZero", M::ToZero},
+        {u"ToNegativeInfinity", M::ToNegativeInfinity},
+        {u"ToPositiveInfinity", M::ToPositiveInfinity},
+    }};
+};
+
+} // namespace Ostrel::Math

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ostrel/platform/Decimal.h"
+#include "ostrel/platform/FormattedInteger.h"
 #include "ostrel/platform/globalization/CultureInfo.h"
 #include "ostrel/platform/globalization/NumberStyles.h"
 
@@ -38,52 +39,13 @@ namespace System {
 /// Reads a decimal with `Number` in the current culture.
 [[nodiscard]] bool TryParse(std::u16string_view s, Decimal& result);
 
-/// Reads a signed 8-bit integer; true on success.
+/// Reads an integer of 8 to 64 bits, signed or unsigned (`Detail::FormattedInteger`);
+/// true on success, false for text outside the type's range.
+template <Detail::FormattedInteger T>
 [[nodiscard]] bool TryParse(std::u16string_view s, Globalization::NumberStyles style,
-                            const Globalization::CultureInfo& culture, std::int8_t& result);
-/// Reads a signed 8-bit integer with `Integer` in the current culture.
-[[nodiscard]] bool TryParse(std::u16string_view s, std::int8_t& result);
-
-/// Reads an unsigned 8-bit integer; true on success.
-[[nodiscard]] bool TryParse(std::u16string_view s, Globalization::NumberStyles style,
-                            const Globalization::CultureInfo& culture, std::uint8_t& result);
-/// Reads an unsigned 8-bit integer with `Integer` in the current culture.
-[[nodiscard]] bool TryParse(std::u16string_view s, std::uint8_t& result);
-
-/// Reads a 16-bit integer; true on success.
-[[nodiscard]] bool TryParse(std::u16string_view s, Globalization::NumberStyles style,
-                            const Globalization::CultureInfo& culture, std::int16_t& result);
-/// Reads a 16-bit integer with `Integer` in the current culture.
-[[nodiscard]] bool TryParse(std::u16string_view s, std::int16_t& result);
-
-/// Reads an unsigned 16-bit integer; true on success.
-[[nodiscard]] bool TryParse(std::u16string_view s, Globalization::NumberStyles style,
-                            const Globalization::CultureInfo& culture, std::uint16_t& result);
-/// Reads an unsigned 16-bit integer with `Integer` in the current culture.
-[[nodiscard]] bool TryParse(std::u16string_view s, std::uint16_t& result);
-
-/// Reads a 32-bit integer; true on success.
-[[nodiscard]] bool TryParse(std::u16string_view s, Globalization::NumberStyles style,
-                            const Globalization::CultureInfo& culture, std::int32_t& result);
-/// Reads a 32-bit integer with `Integer` in the current culture.
-[[nodiscard]] bool TryParse(std::u16string_view s, std::int32_t& result);
-
-/// Reads a 64-bit integer; true on success.
-[[nodiscard]] bool TryParse(std::u16string_view s, Globalization::NumberStyles style,
-                            const Globalization::CultureInfo& culture, std::int64_t& result);
-/// Reads a 64-bit integer with `Integer` in the current culture.
-[[nodiscard]] bool TryParse(std::u16string_view s, std::int64_t& result);
-
-/// Reads an unsigned 32-bit integer; true on success.
-[[nodiscard]] bool TryParse(std::u16string_view s, Globalization::NumberStyles style,
-                            const Globalization::CultureInfo& culture, std::uint32_t& result);
-/// Reads an unsigned 32-bit integer with `Integer` in the current culture.
-[[nodiscard]] bool TryParse(std::u16string_view s, std::uint32_t& result);
-
-/// Reads an unsigned 64-bit integer; true on success.
-[[nodiscard]] bool TryParse(std::u16string_view s, Globalization::NumberStyles style,
-                            const Globalization::CultureInfo& culture, std::uint64_t& result);
-/// Reads an unsigned 64-bit integer with `Integer` in the current culture.
-[[nodiscard]] bool TryParse(std::u16string_view s, std::uint64_t& result);
+                            const Globalization::CultureInfo& culture, T& result);
+/// Reads an integer of 8 to 64 bits with `Integer` in the current culture.
+template <Detail::FormattedInteger T>
+[[nodiscard]] bool TryParse(std::u16string_view s, T& result);
 
 } // namespace System

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ostrel/platform/Decimal.h"
+#include "ostrel/platform/FormattedInteger.h"
 #include "ostrel/platform/globalization/CultureInfo.h"
 
 #include <cstdint>
@@ -47,53 +48,15 @@ namespace System {
 /// `value` formatted with `format` (default "G") in the current culture.
 [[nodiscard]] std::u16string ToString(float value, std::u16string_view format = {});
 
-/// `value` formatted with `format` in `culture` ("X" prints its 8 bits).
-[[nodiscard]] std::u16string ToString(std::int8_t value, std::u16string_view format,
+/// `value`, an integer of 8 to 64 bits (`Detail::FormattedInteger`), formatted
+/// with `format` in `culture`; "X" prints the two's complement bits of the
+/// type's width («-1» of `std::int8_t` is «FF»).
+template <Detail::FormattedInteger T>
+[[nodiscard]] std::u16string ToString(T value, std::u16string_view format,
                                       const Globalization::CultureInfo& culture);
 /// `value` formatted with `format` (default "G") in the current culture.
-[[nodiscard]] std::u16string ToString(std::int8_t value, std::u16string_view format = {});
-
-/// `value` formatted with `format` in `culture`.
-[[nodiscard]] std::u16string ToString(std::uint8_t value, std::u16string_view format,
-                                      const Globalization::CultureInfo& culture);
-/// `value` formatted with `format` (default "G") in the current culture.
-[[nodiscard]] std::u16string ToString(std::uint8_t value, std::u16string_view format = {});
-
-/// `value` formatted with `format` in `culture` ("X" prints its 16 bits).
-[[nodiscard]] std::u16string ToString(std::int16_t value, std::u16string_view format,
-                                      const Globalization::CultureInfo& culture);
-/// `value` formatted with `format` (default "G") in the current culture.
-[[nodiscard]] std::u16string ToString(std::int16_t value, std::u16string_view format = {});
-
-/// `value` formatted with `format` in `culture`.
-[[nodiscard]] std::u16string ToString(std::uint16_t value, std::u16string_view format,
-                                      const Globalization::CultureInfo& culture);
-/// `value` formatted with `format` (default "G") in the current culture.
-[[nodiscard]] std::u16string ToString(std::uint16_t value, std::u16string_view format = {});
-
-/// `value` formatted with `format` in `culture`.
-[[nodiscard]] std::u16string ToString(std::int32_t value, std::u16string_view format,
-                                      const Globalization::CultureInfo& culture);
-/// `value` formatted with `format` (default "G") in the current culture.
-[[nodiscard]] std::u16string ToString(std::int32_t value, std::u16string_view format = {});
-
-/// `value` formatted with `format` in `culture`.
-[[nodiscard]] std::u16string ToString(std::int64_t value, std::u16string_view format,
-                                      const Globalization::CultureInfo& culture);
-/// `value` formatted with `format` (default "G") in the current culture.
-[[nodiscard]] std::u16string ToString(std::int64_t value, std::u16string_view format = {});
-
-/// `value` formatted with `format` in `culture`.
-[[nodiscard]] std::u16string ToString(std::uint32_t value, std::u16string_view format,
-                                      const Globalization::CultureInfo& culture);
-/// `value` formatted with `format` (default "G") in the current culture.
-[[nodiscard]] std::u16string ToString(std::uint32_t value, std::u16string_view format = {});
-
-/// `value` formatted with `format` in `culture`.
-[[nodiscard]] std::u16string ToString(std::uint64_t value, std::u16string_view format,
-                                      const Globalization::CultureInfo& culture);
-/// `value` formatted with `format` (default "G") in the current culture.
-[[nodiscard]] std::u16string ToString(std::uint64_t value, std::u16string_view format = {});
+template <Detail::FormattedInteger T>
+[[nodiscard]] std::u16string ToString(T value, std::u16string_view format = {});
 
 /// `value` formatted with `format` in `culture`.
 [[nodiscard]] std::u16string ToString(const Decimal& value, std::u16string_view format,

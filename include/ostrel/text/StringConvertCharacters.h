@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ostrel/platform/EnumNames.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -167,8 +169,8 @@ using NumberStringList = std::vector<std::variant<std::u16string, double>>;
 
 /// Splits `divString` into the text before its trailing digits (up to and
 /// including the last non-digit; "" when the whole text is digits) and their
-/// value (saturated at 2147483647); false, with "" and 0, when it does not end
-/// in a half or full digit.
+/// value (saturated at 2147483647); false when it does not end in a half or
+/// full digit, with the whole text and 0 («ab» gives «ab»).
 [[nodiscard]] bool DivideStringNumber(std::u16string_view divString, std::u16string& string, int& number);
 /// The runs of `divString` in order: each maximal run of half and full digits
 /// as its value (saturated at 2147483647), the text between as strings.
@@ -200,3 +202,34 @@ using NumberStringList = std::vector<std::variant<std::u16string, double>>;
                                          double& num);
 
 } // namespace Ostrel::Math::StringConvert
+
+namespace Ostrel::Math {
+
+/// The members of `StringConvert::NumberType`.
+template <>
+struct EnumNames<StringConvert::NumberType> {
+    using N = StringConvert::NumberType;
+    static constexpr std::array<EnumName<N>, 8> Values = {{
+        {u"None", N::None},
+        {u"HalfNumber", N::HalfNumber},
+        {u"FullNumber", N::FullNumber},
+        {u"HalfAlphaS", N::HalfAlphaS},
+        {u"HalfAlphaL", N::HalfAlphaL},
+        {u"FullAlphaS", N::FullAlphaS},
+        {u"FullAlphaL", N::FullAlphaL},
+        {u"CircleNumbers", N::CircleNumbers},
+    }};
+};
+
+/// The members of `StringConvert::CompareType`.
+template <>
+struct EnumNames<StringConvert::CompareType> {
+    using C = StringConvert::CompareType;
+    static constexpr std::array<EnumName<C>, 3> Values = {{
+        {u"String", C::String},
+        {u"Num", C::Num},
+        {u"None", C::None},
+    }};
+};
+
+} // namespace Ostrel::Math

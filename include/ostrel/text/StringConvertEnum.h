@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ostrel/platform/EnumNames.h"
 #include "ostrel/platform/NumberParse.h"
 #include "ostrel/platform/globalization/CultureInfo.h"
 #include "ostrel/platform/globalization/NumberStyles.h"
-#include "ostrel/text/EnumNames.h"
 
 #include <cstddef>
 #include <optional>
@@ -64,7 +64,8 @@ template <typename T>
 /// The member named by `str` (case-sensitive; «A, B» or-s the values of the
 /// flags A and B; a number gives that value); the value 0 for an empty text or
 /// one that names no member or overflows the underlying type. The names come
-/// from the enumeration's `EnumNames<T>` specialisation.
+/// from the enumeration's `EnumNames<T>` specialisation, which every public
+/// enumeration of the library has in its own header.
 template <typename T>
 requires std::is_enum_v<T>
 [[nodiscard]] T ToEnum(std::u16string_view str) {

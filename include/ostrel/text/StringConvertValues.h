@@ -203,10 +203,6 @@ template <typename T>
 /// thousands grouped, in the current culture.
 [[nodiscard]] std::u16string ToStringFromHeight(std::u16string_view baseFloor, double height);
 
-/// The deepest nesting of parenthesised groups `Calculate` evaluates; deeper
-/// expressions fail.
-inline constexpr int CalculateMaximumNesting = 256;
-
 /// The value of an arithmetic expression of numbers, + − × ÷ (× and ÷ first,
 /// left to right), parentheses and the upper-case functions MAX(a|b|…),
 /// MIN(a|b|…) and SQR(x) (square root).
@@ -214,10 +210,10 @@ inline constexpr int CalculateMaximumNesting = 256;
 /// Characters other than digits, '.', operators, parentheses and '|' are
 /// skipped («1,234» is 1234); operands side by side add up («2(3)» is 5). A NaN
 /// or infinite result (division by zero) gives 0.0 with no error. An empty
-/// text, a malformed number («1.2.3»), an operator without an operand («*3»)
-/// or groups nested deeper than `CalculateMaximumNesting` set `err` to true
-/// and give 0.0; `err` is never cleared, and the result does not depend on
-/// its incoming value.
+/// text, a malformed number («1.2.3») or an operator without an operand («*3»)
+/// sets `err` to true and gives 0.0; `err` is never cleared, and the result
+/// does not depend on its incoming value. Time is linear in the length of the
+/// text, and groups may nest as deep as the text allows (no recursion).
 [[nodiscard]] double Calculate(std::u16string_view str, bool& err);
 /// `Calculate` without the error flag.
 [[nodiscard]] double Calculate(std::u16string_view str);

@@ -58,8 +58,8 @@ void Point2DArray::Copy(const Point2DArray& ar) {
     points.assign(ar.points.begin(), ar.points.end());
 }
 
-int Point2DArray::Count() const {
-    return detail::SizeToInt(points.size());
+void Point2DArray::ThrowIndexOutOfRange() {
+    throw System::ArgumentOutOfRangeException("index");
 }
 
 int Point2DArray::Capacity() const {
@@ -68,14 +68,6 @@ int Point2DArray::Capacity() const {
 
 void Point2DArray::SetCapacity(int value) {
     detail::SetCapacity(points, value);
-}
-
-Point2D& Point2DArray::operator[](int index) {
-    return points[detail::CheckedIndex(index, points.size())];
-}
-
-const Point2D& Point2DArray::operator[](int index) const {
-    return points[detail::CheckedIndex(index, points.size())];
 }
 
 Point2D Point2DArray::CenterPoint() const {

@@ -2,7 +2,6 @@
 #include "ostrel/math/collection/Point2DArray.h"
 
 #include "ostrel/math/core/Calc.h"
-#include "ostrel/math/vector/Point.h"
 
 #include "PolygonXY.h"
 
@@ -57,6 +56,12 @@ double TotalTurning(const std::vector<Point2D>& points) {
     return sum;
 }
 
+// The Z component of `Point::Cross` of two plan points taken with Z = 0, with
+// the same products in the same order.
+double CrossZ(Point2D a, Point2D b) {
+    return a.X * b.Y - b.X * a.Y;
+}
+
 } // namespace
 
 bool Point2DArray::IsClockwise() const {
@@ -82,11 +87,14 @@ double Point2DArray::GetArea() const {
     // The shoelace sum of the cross products of consecutive position vectors.
     // Its sign gives the orientation; its magnitude is twice the area however
     // the terms' signs fall, also when the first term is zero.
-    const std::size_t count = points.size();
+    // The closing term is added last, as the cyclic sum has it; the loop needs
+    // no index wrap.
+    const std::size_t last = points.size() - 1;
     double sum = 0.0;
-    for (std::size_t i = 0; i < count; ++i) {
-        sum += Point::Cross(points[i], points[(i + 1) % count]).Z;
+    for (std::size_t i = 0; i < last; ++i) {
+        sum += CrossZ(points[i], points[i + 1]);
     }
+    sum += CrossZ(points[last], points[0]);
     return std::abs(sum) * 0.5;
 }
 

@@ -39,12 +39,8 @@ void PointArray::Copy(const PointArray& source) {
     points.insert(points.end(), source.points.begin(), source.points.end());
 }
 
-std::size_t PointArray::CheckedIndex(int index, std::size_t limit) const {
-    return detail::CheckedIndex(index, limit);
-}
-
-int PointArray::Count() const {
-    return detail::SizeToInt(points.size());
+void PointArray::ThrowIndexOutOfRange() {
+    throw System::ArgumentOutOfRangeException("index");
 }
 
 int PointArray::Capacity() const {
@@ -53,14 +49,6 @@ int PointArray::Capacity() const {
 
 void PointArray::SetCapacity(int value) {
     detail::SetCapacity(points, value);
-}
-
-Point& PointArray::operator[](int index) {
-    return points[CheckedIndex(index, points.size())];
-}
-
-const Point& PointArray::operator[](int index) const {
-    return points[CheckedIndex(index, points.size())];
 }
 
 Point PointArray::CenterPoint() const {

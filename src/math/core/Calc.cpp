@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <mutex>
 #include <numbers>
 
 namespace Ostrel::Math {
@@ -59,21 +61,98 @@ std::int64_t FullCircleCount(double pitch) {
     return n;
 }
 
+// The default division setting and the sequence lock that lets readers copy it
+// consistently while `SetDefaultDivideSetting` changes it: the writer makes the
+// sequence odd, stores the fields and makes it even again; a reader retries when
+// the sequence was odd or moved while it copied. Every field is accessed
+// atomically, so a copy is never a data race, only possibly mixed, and a mixed
+// copy is discarded.
+struct SharedDivideSetting {
+    DivideSetting setting;
+    std::atomic<std::uint64_t> sequence{0};
+    std::mutex writer;
+};
+
+SharedDivideSetting& Shared() {
+    static SharedDivideSetting shared;
+    return shared;
+}
+
+template <typename T>
+T LoadField(T& field) {
+    return std::atomic_ref<T>(field).load(std::memory_order_relaxed);
+}
+
+template <typename T>
+void StoreField(T& field, T value) {
+    std::atomic_ref<T>(field).store(value, std::memory_order_relaxed);
+}
+
+DivideSetting LoadFields(DivideSetting& shared) {
+    DivideSetting copy;
+    copy.Epsilon = LoadField(shared.Epsilon);
+    copy.AnglePitchMaximum = LoadField(shared.AnglePitchMaximum);
+    copy.Maximum = LoadField(shared.Maximum);
+    copy.Minimum = LoadField(shared.Minimum);
+    return copy;
+}
+
+// Retries before a reader waits for the writer instead of spinning.
+constexpr int SequenceRetries = 64;
+
 } // namespace
 
+double Calc::GetPartsSettingAngle() noexcept {
+    return std::atomic_ref<double>(PartsSettingAngle).load(std::memory_order_acquire);
+}
+
+void Calc::SetPartsSettingAngle(double value) noexcept {
+    std::atomic_ref<double>(PartsSettingAngle).store(value, std::memory_order_release);
+}
+
 DivideSetting& Calc::DefaultDivideSetting() {
-    static DivideSetting setting;
-    return setting;
+    return Shared().setting;
+}
+
+void Calc::SetDefaultDivideSetting(const DivideSetting& setting) {
+    SharedDivideSetting& shared = Shared();
+    const DivideSetting copy = setting; // `setting` may be the shared instance itself
+    const std::lock_guard lock(shared.writer);
+    const std::uint64_t start = shared.sequence.load(std::memory_order_relaxed);
+    shared.sequence.store(start + 1, std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_release);
+    StoreField(shared.setting.Epsilon, copy.Epsilon);
+    StoreField(shared.setting.AnglePitchMaximum, copy.AnglePitchMaximum);
+    StoreField(shared.setting.Maximum, copy.Maximum);
+    StoreField(shared.setting.Minimum, copy.Minimum);
+    shared.sequence.store(start + 2, std::memory_order_release);
+}
+
+DivideSetting Calc::GetDefaultDivideSetting() {
+    SharedDivideSetting& shared = Shared();
+    for (int attempt = 0; attempt < SequenceRetries; ++attempt) {
+        const std::uint64_t before = shared.sequence.load(std::memory_order_acquire);
+        if (before % 2 != 0) {
+            continue;
+        }
+        const DivideSetting copy = LoadFields(shared.setting);
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (shared.sequence.load(std::memory_order_relaxed) == before) {
+            return copy;
+        }
+    }
+    const std::lock_guard lock(shared.writer);
+    return LoadFields(shared.setting);
 }
 
 DivideSetting Calc::GetModelDivideSetting(double scale) {
-    DivideSetting setting = DefaultDivideSetting().Clone();
-    setting.Epsilon = DefaultDivideSetting().Epsilon / scale;
+    DivideSetting setting = GetDefaultDivideSetting();
+    setting.Epsilon /= scale;
     return setting;
 }
 
 int Calc::GetDivideCount(const DivideSetting* divideSetting, double angle, double radius) {
-    const DivideSetting& setting = divideSetting != nullptr ? *divideSetting : DefaultDivideSetting();
+    const DivideSetting setting = divideSetting != nullptr ? *divideSetting : GetDefaultDivideSetting();
     const double sweep = std::abs(angle);
     const double r = std::abs(radius);
 
@@ -82,6 +161,13 @@ int Calc::GetDivideCount(const DivideSetting* divideSetting, double angle, doubl
     const double t = r - setting.Epsilon;
     if (0.0 < t && t < r) {
         pitch = std::acos(t / r) / std::numbers::pi * 180.0 * 2.0;
+    } else if (setting.Epsilon > 0.0 && t == r && std::isfinite(r)) {
+        // `Epsilon` is below half a unit in the last place of the radius, so
+        // r - Epsilon cancelled to r. acos(1 - x) = 2 asin(sqrt(x / 2)) holds
+        // exactly and has no cancellation: a tighter tolerance keeps giving a
+        // finer division instead of dropping back to `AnglePitchMaximum`.
+        const double halfAngle = 2.0 * std::asin(std::sqrt(setting.Epsilon / r / 2.0));
+        pitch = halfAngle / std::numbers::pi * 180.0 * 2.0;
     }
     if (pitch > setting.AnglePitchMaximum) {
         pitch = setting.AnglePitchMaximum;

@@ -2,7 +2,6 @@
 #include "ostrel/math/core/Calc.h"
 #include "ostrel/math/core/detail/FloatNarrowing.h"
 
-#include "ostrel/math/vector/Point.h"
 #include "ostrel/platform/Exceptions.h"
 
 #include <cmath>
@@ -176,6 +175,122 @@ bool ClipSlantedLine(const Bounds& r, PointF p, PointF v, PointF& sp, PointF& ep
     return hasE;
 }
 
+// The clip of a horizontal ray (v.Y == 0): it meets the rectangle only inside
+// the band of its rows.
+bool ClipHorizontalRay(const Bounds& r, PointF p, PointF v, PointF& sp, PointF& ep) {
+    const auto x0 = static_cast<float>(r.x0);
+    const auto x1 = static_cast<float>(r.x1);
+    const bool inBand = InRange(p.Y, r.y0, r.y1);
+    if (p.X <= x0 && v.X > 0.0f && inBand) {
+        sp = {x0, p.Y};
+    } else if (p.X >= x1 && v.X < 0.0f && inBand) {
+        sp = {x1, p.Y};
+    }
+    float exitX = 0.0f;
+    if (p.X >= x0 && v.X < 0.0f) {
+        exitX = x0;
+    } else if (p.X <= x1 && v.X > 0.0f) {
+        exitX = x1;
+    } else {
+        return false;
+    }
+    if (!inBand) {
+        return false;
+    }
+    ep = {exitX, p.Y};
+    return true;
+}
+
+// The clip of a vertical ray (v.X == 0): it meets the rectangle only inside the
+// band of its columns.
+bool ClipVerticalRay(const Bounds& r, PointF p, PointF v, PointF& sp, PointF& ep) {
+    const auto y0 = static_cast<float>(r.y0);
+    const auto y1 = static_cast<float>(r.y1);
+    const bool inBand = InRange(p.X, r.x0, r.x1);
+    if (p.Y >= y1 && v.Y < 0.0f && inBand) {
+        sp = {p.X, y1};
+    } else if (p.Y <= y0 && v.Y > 0.0f && inBand) {
+        sp = {p.X, y0};
+    }
+    float exitY = 0.0f;
+    if (p.Y <= y1 && v.Y > 0.0f) {
+        exitY = y1;
+    } else if (p.Y >= y0 && v.Y < 0.0f) {
+        exitY = y0;
+    } else {
+        return false;
+    }
+    if (!inBand) {
+        return false;
+    }
+    ep = {p.X, exitY};
+    return true;
+}
+
+// The clip of a slanted ray through the float slope and intercept of its line:
+// the entry on a side or else an edge, the exit likewise.
+bool ClipSlantedRay(const Bounds& r, PointF p, PointF v, PointF& sp, PointF& ep) {
+    const auto x0 = static_cast<float>(r.x0);
+    const auto x1 = static_cast<float>(r.x1);
+    const auto y0 = static_cast<float>(r.y0);
+    const auto y1 = static_cast<float>(r.y1);
+    const Line line = Line::Through(p, v);
+    // The crossing with a vertical side, written to `out` when it lies on the side.
+    const auto sideCrossing = [&](float x, PointF& out) {
+        const float y = NarrowToFloat(line.YAt(x));
+        if (!InRange(y, r.y0, r.y1)) {
+            return false;
+        }
+        out = {x, y};
+        return true;
+    };
+    // The crossing with a horizontal edge, written to `out` when it lies on the edge.
+    const auto edgeCrossing = [&](float y, PointF& out) {
+        const float x = NarrowToFloat(line.XAt(y));
+        if (!InRange(x, r.x0, r.x1)) {
+            return false;
+        }
+        out = {x, y};
+        return true;
+    };
+
+    // Entry. When none is found the ray starts inside (or misses) and `sp` stays `p`.
+    bool entered = false;
+    if (p.X <= x0 && v.X > 0.0f) {
+        entered = sideCrossing(x0, sp);
+    } else if (p.X >= x1 && v.X < 0.0f) {
+        entered = sideCrossing(x1, sp);
+    }
+    if (!entered) {
+        if (p.Y >= y1 && v.Y < 0.0f) {
+            (void)edgeCrossing(y1, sp);
+        } else if (p.Y <= y0 && v.Y > 0.0f) {
+            (void)edgeCrossing(y0, sp);
+        }
+    }
+
+    // Exit.
+    bool sideApplies = false;
+    bool left = false;
+    if (p.X >= x0 && v.X < 0.0f) {
+        sideApplies = true;
+        left = sideCrossing(x0, ep);
+    } else if (p.X <= x1 && v.X > 0.0f) {
+        sideApplies = true;
+        left = sideCrossing(x1, ep);
+    }
+    if (sideApplies && left) {
+        return true;
+    }
+    if (p.Y <= y1 && v.Y > 0.0f) {
+        return edgeCrossing(y1, ep);
+    }
+    if (p.Y >= y0 && v.Y < 0.0f) {
+        return edgeCrossing(y0, ep);
+    }
+    return false;
+}
+
 } // namespace
 
 System::Drawing::RectangleF Calc::Range(PointF point1, PointF point2) {
@@ -194,31 +309,6 @@ System::Drawing::Rectangle Calc::Range(System::Drawing::Point point1, System::Dr
     const std::int32_t x = point1.X < point2.X ? point1.X : point2.X;
     const std::int32_t y = point1.Y < point2.Y ? point1.Y : point2.Y;
     return {x, y, span(point1.X, point2.X), span(point1.Y, point2.Y)};
-}
-
-System::Drawing::RectangleF Calc::Range(PointF point1, PointF point2, double angle) {
-    Point p1(point1);
-    Point p2(point2);
-    p1.RotateZ(angle);
-    p2.RotateZ(angle);
-    return Range(PointF{NarrowToFloat(p1.X), NarrowToFloat(p1.Y)},
-                 PointF{NarrowToFloat(p2.X), NarrowToFloat(p2.Y)});
-}
-
-System::Drawing::RectangleF Calc::UnionRange(RectangleF range, double angle, RectangleF angleRange) {
-    const PointF corners[] = {
-        {angleRange.Left(), angleRange.Top()},
-        {angleRange.Left(), angleRange.Bottom()},
-        {angleRange.Right(), angleRange.Top()},
-        {angleRange.Right(), angleRange.Bottom()},
-    };
-    for (const PointF corner : corners) {
-        Point rotated(corner);
-        rotated.RotateZ(-angle);
-        range = RectangleF::Union(range,
-                                  RectangleF(NarrowToFloat(rotated.X), NarrowToFloat(rotated.Y), 0.0f, 0.0f));
-    }
-    return range;
 }
 
 float Calc::Dot(PointF v1, PointF v2) {
@@ -480,110 +570,13 @@ bool Calc::GetClipRayLine(RectangleF range, PointF p, PointF v, PointF& sp, Poin
         return false;
     }
     const Bounds r = BoundsOf(range);
-    const auto x0 = static_cast<float>(r.x0);
-    const auto x1 = static_cast<float>(r.x1);
-    const auto y0 = static_cast<float>(r.y0);
-    const auto y1 = static_cast<float>(r.y1);
-
     if (v.Y == 0.0f) {
-        const bool inBand = InRange(p.Y, r.y0, r.y1);
-        if (p.X <= x0 && v.X > 0.0f && inBand) {
-            sp = {x0, p.Y};
-        } else if (p.X >= x1 && v.X < 0.0f && inBand) {
-            sp = {x1, p.Y};
-        }
-        float exitX = 0.0f;
-        if (p.X >= x0 && v.X < 0.0f) {
-            exitX = x0;
-        } else if (p.X <= x1 && v.X > 0.0f) {
-            exitX = x1;
-        } else {
-            return false;
-        }
-        if (!inBand) {
-            return false;
-        }
-        ep = {exitX, p.Y};
-        return true;
+        return ClipHorizontalRay(r, p, v, sp, ep);
     }
-
     if (v.X == 0.0f) {
-        const bool inBand = InRange(p.X, r.x0, r.x1);
-        if (p.Y >= y1 && v.Y < 0.0f && inBand) {
-            sp = {p.X, y1};
-        } else if (p.Y <= y0 && v.Y > 0.0f && inBand) {
-            sp = {p.X, y0};
-        }
-        float exitY = 0.0f;
-        if (p.Y <= y1 && v.Y > 0.0f) {
-            exitY = y1;
-        } else if (p.Y >= y0 && v.Y < 0.0f) {
-            exitY = y0;
-        } else {
-            return false;
-        }
-        if (!inBand) {
-            return false;
-        }
-        ep = {p.X, exitY};
-        return true;
+        return ClipVerticalRay(r, p, v, sp, ep);
     }
-
-    const Line line = Line::Through(p, v);
-    // The crossing with a vertical side, written to `out` when it lies on the side.
-    const auto sideCrossing = [&](float x, PointF& out) {
-        const float y = NarrowToFloat(line.YAt(x));
-        if (!InRange(y, r.y0, r.y1)) {
-            return false;
-        }
-        out = {x, y};
-        return true;
-    };
-    // The crossing with a horizontal edge, written to `out` when it lies on the edge.
-    const auto edgeCrossing = [&](float y, PointF& out) {
-        const float x = NarrowToFloat(line.XAt(y));
-        if (!InRange(x, r.x0, r.x1)) {
-            return false;
-        }
-        out = {x, y};
-        return true;
-    };
-
-    // Entry. When none is found the ray starts inside (or misses) and `sp` stays `p`.
-    bool entered = false;
-    if (p.X <= x0 && v.X > 0.0f) {
-        entered = sideCrossing(x0, sp);
-    } else if (p.X >= x1 && v.X < 0.0f) {
-        entered = sideCrossing(x1, sp);
-    }
-    if (!entered) {
-        if (p.Y >= y1 && v.Y < 0.0f) {
-            (void)edgeCrossing(y1, sp);
-        } else if (p.Y <= y0 && v.Y > 0.0f) {
-            (void)edgeCrossing(y0, sp);
-        }
-    }
-
-    // Exit.
-    bool sideApplies = false;
-    bool left = false;
-    if (p.X >= x0 && v.X < 0.0f) {
-        sideApplies = true;
-        left = sideCrossing(x0, ep);
-    } else if (p.X <= x1 && v.X > 0.0f) {
-        sideApplies = true;
-        left = sideCrossing(x1, ep);
-    }
-    if (sideApplies && left) {
-        return true;
-    }
-    if (p.Y <= y1 && v.Y > 0.0f) {
-        return edgeCrossing(y1, ep);
-    }
-    if (p.Y >= y0 && v.Y < 0.0f) {
-        return edgeCrossing(y0, ep);
-    }
-    return false;
+    return ClipSlantedRay(r, p, v, sp, ep);
 }
 
 bool Calc::GetClipXLine(RectangleF range, PointF p, PointF v, PointF& sp, PointF& ep) {

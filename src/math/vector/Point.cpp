@@ -97,22 +97,6 @@ Point operator*(Point p, const Matrix& mat) {
     return mat.MultiplyTo(p);
 }
 
-Point& Point::operator+=(Point p) {
-    return *this = *this + p;
-}
-
-Point& Point::operator-=(Point p) {
-    return *this = *this - p;
-}
-
-Point& Point::operator*=(double s) {
-    return *this = *this * s;
-}
-
-Point& Point::operator/=(double d) {
-    return *this = *this / d;
-}
-
 Point& Point::operator*=(const Matrix& mat) {
     return *this = mat.MultiplyTo(*this);
 }

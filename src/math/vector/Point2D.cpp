@@ -12,22 +12,6 @@
 
 namespace Ostrel::Math {
 
-Point2D& Point2D::operator+=(Point2D p) {
-    return *this = *this + p;
-}
-
-Point2D& Point2D::operator-=(Point2D p) {
-    return *this = *this - p;
-}
-
-Point2D& Point2D::operator*=(double s) {
-    return *this = *this * s;
-}
-
-Point2D& Point2D::operator/=(double d) {
-    return *this = *this / d;
-}
-
 Point2D Point2D::Lerp(Point2D s, Point2D e, double interpolater) {
     return s + (e - s) * interpolater;
 }

@@ -1,15 +1,45 @@
 #include "ostrel/platform/globalization/CultureInfo.h"
 
+#include <atomic>
+#include <memory>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace System::Globalization {
 namespace {
 
-// The one process-wide current culture; a function-local static so that it is
-// built on first use, whatever the order of static initialisation.
-CultureInfo& Current() {
-    static CultureInfo current = CultureInfo::Japanese();
-    return current;
+// The process default. Readers load the published pointer; every culture ever
+// published stays owned by `Published`, so a pointer a reader loaded never
+// dangles. Built on first use, whatever the order of static initialisation.
+class DefaultCulture {
+public:
+    DefaultCulture() { Publish(CultureInfo::Japanese()); }
+
+    [[nodiscard]] const CultureInfo& Get() const { return *current_.load(std::memory_order_acquire); }
+
+    void Publish(const CultureInfo& culture) {
+        auto copy = std::make_unique<const CultureInfo>(culture);
+        const std::lock_guard lock(mutex_);
+        current_.store(copy.get(), std::memory_order_release);
+        published_.push_back(std::move(copy));
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<const CultureInfo>> published_;
+    std::atomic<const CultureInfo*> current_{nullptr};
+};
+
+DefaultCulture& Default() {
+    static DefaultCulture culture;
+    return culture;
+}
+
+// The calling thread's own culture, empty while it follows the default.
+std::unique_ptr<const CultureInfo>& ThreadCulture() {
+    thread_local std::unique_ptr<const CultureInfo> culture;
+    return culture;
 }
 
 // The ja-JP date forms as Windows has them: the long date without the day name
@@ -42,13 +72,22 @@ CultureInfo::CultureInfo(std::u16string name, NumberFormatInfo numberFormat,
       dateTimeFormat_(std::move(dateTimeFormat)) {}
 
 const CultureInfo& CultureInfo::CurrentCulture() {
-    return Current();
+    const std::unique_ptr<const CultureInfo>& own = ThreadCulture();
+    return own ? *own : Default().Get();
 }
 
 void CultureInfo::SetCurrentCulture(const CultureInfo& culture) {
-    if (&culture != &Current()) {
-        Current() = culture;
-    }
+    // Copied before the old culture is released: `culture` may be that culture.
+    auto copy = std::make_unique<const CultureInfo>(culture);
+    ThreadCulture() = std::move(copy);
+}
+
+const CultureInfo& CultureInfo::DefaultThreadCurrentCulture() {
+    return Default().Get();
+}
+
+void CultureInfo::SetDefaultThreadCurrentCulture(const CultureInfo& culture) {
+    Default().Publish(culture);
 }
 
 const CultureInfo& CultureInfo::InvariantCulture() {

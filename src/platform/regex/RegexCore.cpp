@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace System::Text::RegularExpressions {
 namespace {
@@ -83,118 +84,152 @@ bool IsQuantifier(std::u16string_view pattern, std::size_t pos, std::size_t& end
 // (with up to two more octal digits), and "(?'name'…)" and "\k'name'" are
 // named groups. `origin` receives the pattern position of every character, for
 // error messages.
-std::u16string Translate(std::u16string_view pattern, std::vector<std::size_t>& origin) {
-    std::u16string out;
-    const auto emit = [&](std::u16string_view text, std::size_t from) {
-        out.append(text);
-        origin.insert(origin.end(), text.size(), from);
-    };
-    const auto copy = [&](std::size_t from, std::size_t to) {
-        for (std::size_t k = from; k < to; ++k) {
-            emit(pattern.substr(k, 1), k);
+class PatternTranslator {
+public:
+    PatternTranslator(std::u16string_view pattern, std::vector<std::size_t>& origin)
+        : pattern_(pattern), origin_(origin) {}
+
+    std::u16string Run() {
+        while (i_ < pattern_.size()) {
+            if (pattern_[i_] == u'\\' && i_ + 1 < pattern_.size()) {
+                Escape();
+            } else if (classDepth_ > 0) {
+                InsideClass();
+            } else {
+                OutsideClass();
+            }
         }
-    };
+        return std::move(out_);
+    }
+
+private:
+    void Emit(std::u16string_view text, std::size_t from) {
+        out_.append(text);
+        origin_.insert(origin_.end(), text.size(), from);
+    }
+
+    void Copy(std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k) {
+            Emit(pattern_.substr(k, 1), k);
+        }
+    }
+
+    // Copies the characters up to `to` and moves past them.
+    void CopyTo(std::size_t to) {
+        Copy(i_, to);
+        i_ = to;
+    }
+
     // The name of "'name'" at `pos`, as "<name>"; empty when there is none.
-    const auto quotedName = [&](std::size_t pos, std::size_t& end) -> std::u16string {
+    std::u16string QuotedName(std::size_t pos, std::size_t& end) const {
         std::size_t k = pos + 1;
-        while (k < pattern.size() && IsAsciiAlnum(pattern[k])) {
+        while (k < pattern_.size() && IsAsciiAlnum(pattern_[k])) {
             ++k;
         }
-        if (k == pos + 1 || k >= pattern.size() || pattern[k] != u'\'') {
+        if (k == pos + 1 || k >= pattern_.size() || pattern_[k] != u'\'') {
             return {};
         }
         end = k + 1;
-        return std::u16string(u"<").append(pattern.substr(pos + 1, k - pos - 1)).append(u">");
-    };
-    int classDepth = 0;
-    std::size_t i = 0;
-    while (i < pattern.size()) {
-        const char16_t c = pattern[i];
-        if (c == u'\\' && i + 1 < pattern.size()) {
-            const char16_t d = pattern[i + 1];
-            if (d == u'Q') {
-                const std::size_t quoteEnd = pattern.find(u"\\E", i + 2);
-                const std::size_t to = quoteEnd == std::u16string_view::npos ? pattern.size() : quoteEnd + 2;
-                copy(i, to);
-                i = to;
-                continue;
-            }
-            if (d == u'0') {
-                std::size_t k = i + 2;
-                int value = 0;
-                while (k < pattern.size() && k < i + 4 && pattern[k] >= u'0' && pattern[k] <= u'7') {
-                    value = value * 8 + (pattern[k++] - u'0');
-                }
-                const char16_t hex[] = {
-                    u'\\', u'x', u'{', u"0123456789abcdef"[value >> 4], u"0123456789abcdef"[value & 15],
-                    u'}'};
-                emit(std::u16string_view(hex, 6), i);
-                i = k;
-                continue;
-            }
-            std::size_t end = 0;
-            if (d == u'k' && i + 2 < pattern.size() && pattern[i + 2] == u'\'') {
-                const std::u16string name = quotedName(i + 2, end);
-                if (!name.empty()) {
-                    emit(u"\\k", i);
-                    emit(name, i + 2);
-                    i = end;
-                    continue;
-                }
-            }
-            copy(i, i + 2);
-            i += 2;
-            // Escapes with a braced argument ("\p{L}", "\x{41}") keep their braces.
-            if ((d == u'p' || d == u'P' || d == u'x' || d == u'N') && i < pattern.size() &&
-                pattern[i] == u'{') {
-                const std::size_t close = pattern.find(u'}', i);
-                const std::size_t to = close == std::u16string_view::npos ? pattern.size() : close + 1;
-                copy(i, to);
-                i = to;
-            }
-            continue;
+        return std::u16string(u"<").append(pattern_.substr(pos + 1, k - pos - 1)).append(u">");
+    }
+
+    // "\0" with up to two more octal digits, as ICU's "\x{hh}".
+    void OctalZero() {
+        std::size_t k = i_ + 2;
+        int value = 0;
+        while (k < pattern_.size() && k < i_ + 4 && pattern_[k] >= u'0' && pattern_[k] <= u'7') {
+            value = value * 8 + (pattern_[k++] - u'0');
         }
-        if (classDepth > 0) {
-            if (c == u'[') {
-                ++classDepth;
-            } else if (c == u']') {
-                --classDepth;
-            }
-            copy(i, i + 1);
-            ++i;
-            continue;
+        const char16_t hex[] = {
+            u'\\', u'x', u'{', u"0123456789abcdef"[value >> 4], u"0123456789abcdef"[value & 15], u'}'};
+        Emit(std::u16string_view(hex, 6), i_);
+        i_ = k;
+    }
+
+    // A backslash and what it escapes.
+    void Escape() {
+        const char16_t d = pattern_[i_ + 1];
+        if (d == u'Q') {
+            const std::size_t quoteEnd = pattern_.find(u"\\E", i_ + 2);
+            CopyTo(quoteEnd == std::u16string_view::npos ? pattern_.size() : quoteEnd + 2);
+            return;
+        }
+        if (d == u'0') {
+            OctalZero();
+            return;
         }
         std::size_t end = 0;
-        if (c == u'[') {
-            classDepth = 1;
-            copy(i, i + 1);
-            ++i;
-            // A "]" right after "[" or "[^" is a literal.
-            if (i < pattern.size() && pattern[i] == u'^') {
-                copy(i, i + 1);
-                ++i;
+        if (d == u'k' && i_ + 2 < pattern_.size() && pattern_[i_ + 2] == u'\'') {
+            const std::u16string name = QuotedName(i_ + 2, end);
+            if (!name.empty()) {
+                Emit(u"\\k", i_);
+                Emit(name, i_ + 2);
+                i_ = end;
+                return;
             }
-            if (i < pattern.size() && pattern[i] == u']') {
-                copy(i, i + 1);
-                ++i;
-            }
-        } else if (c == u'{' && IsQuantifier(pattern, i, end)) {
-            copy(i, end);
-            i = end;
-        } else if (c == u'{' || c == u'}') {
-            emit(u"\\", i);
-            copy(i, i + 1);
-            ++i;
-        } else if (c == u'(' && pattern.substr(i, 3) == u"(?'" && !quotedName(i + 2, end).empty()) {
-            emit(u"(?", i);
-            emit(quotedName(i + 2, end), i + 2);
-            i = end;
-        } else {
-            copy(i, i + 1);
-            ++i;
+        }
+        CopyTo(i_ + 2);
+        // Escapes with a braced argument ("\p{L}", "\x{41}") keep their braces.
+        if ((d == u'p' || d == u'P' || d == u'x' || d == u'N') && i_ < pattern_.size() &&
+            pattern_[i_] == u'{') {
+            const std::size_t close = pattern_.find(u'}', i_);
+            CopyTo(close == std::u16string_view::npos ? pattern_.size() : close + 1);
         }
     }
-    return out;
+
+    // A character inside a class, which may nest.
+    void InsideClass() {
+        const char16_t c = pattern_[i_];
+        if (c == u'[') {
+            ++classDepth_;
+        } else if (c == u']') {
+            --classDepth_;
+        }
+        CopyTo(i_ + 1);
+    }
+
+    // The start of a class: a "]" right after "[" or "[^" is a literal.
+    void OpenClass() {
+        classDepth_ = 1;
+        CopyTo(i_ + 1);
+        if (i_ < pattern_.size() && pattern_[i_] == u'^') {
+            CopyTo(i_ + 1);
+        }
+        if (i_ < pattern_.size() && pattern_[i_] == u']') {
+            CopyTo(i_ + 1);
+        }
+    }
+
+    // A character outside classes: braces that are no quantifier become
+    // literals, "(?'name'" becomes "(?<name>".
+    void OutsideClass() {
+        const char16_t c = pattern_[i_];
+        std::size_t end = 0;
+        if (c == u'[') {
+            OpenClass();
+        } else if (c == u'{' && IsQuantifier(pattern_, i_, end)) {
+            CopyTo(end);
+        } else if (c == u'{' || c == u'}') {
+            Emit(u"\\", i_);
+            CopyTo(i_ + 1);
+        } else if (c == u'(' && pattern_.substr(i_, 3) == u"(?'" && !QuotedName(i_ + 2, end).empty()) {
+            Emit(u"(?", i_);
+            Emit(QuotedName(i_ + 2, end), i_ + 2);
+            i_ = end;
+        } else {
+            CopyTo(i_ + 1);
+        }
+    }
+
+    std::u16string_view pattern_;
+    std::vector<std::size_t>& origin_;
+    std::u16string out_;
+    std::size_t i_ = 0;
+    int classDepth_ = 0;
+};
+
+std::u16string Translate(std::u16string_view pattern, std::vector<std::size_t>& origin) {
+    return PatternTranslator(pattern, origin).Run();
 }
 
 // Every "(?<name>" in the pattern. Some may stand inside a class or after an

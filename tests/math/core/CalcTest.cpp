@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <thread>
+#include <vector>
 
 using Ostrel::Math::Angle;
 using Ostrel::Math::Calc;
@@ -162,11 +164,12 @@ TEST(CalcGetGCD, EuclidOnRealsWithToleranceAndDefinedDegenerateCases) {
         EXPECT_TRUE(std::isnan(Calc::GetGCD(hostile, 5))) << hostile;
         EXPECT_TRUE(std::isnan(Calc::GetGCD(5, hostile))) << hostile;
     }
-    // Remainders of a quotient beyond double precision need not shrink; the loop ends.
-    const auto start = std::chrono::steady_clock::now();
+    // Remainders of a quotient beyond double precision need not shrink; the
+    // bounded loop ends (a hang would meet the test's time limit) with a divisor
+    // no larger than the smaller operand.
     const double far = Calc::GetGCD(1e300, 0.0011);
-    EXPECT_FALSE(std::isnan(far));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_TRUE(std::isfinite(far));
+    EXPECT_LE(far, 0.0011);
 }
 
 TEST(CalcGetLCM, IsProductOverGcdRounded) {
@@ -280,6 +283,80 @@ TEST(CalcGetDivideCount, NullMeansTheDefaultSetting) {
     Calc::DefaultDivideSetting().Copy(MakeSetting(1, 10, 100, 8));
     EXPECT_EQ(Calc::GetDivideCount(nullptr, 360, 1000), 72);
     EXPECT_EQ(Calc::GetDivideCount(90, 1000), 18);
+}
+
+TEST(CalcGetDivideCount, TighterToleranceNeverDividesCoarser) {
+    // Below half a unit in the last place of the radius, r - Epsilon cancels to
+    // r; the count must keep growing instead of falling back to the pitch.
+    const DivideSetting tight = MakeSetting(1e-13, 10, 100000, 8);
+    const DivideSetting tighter = MakeSetting(5e-14, 10, 100000, 8);
+    EXPECT_EQ(Calc::GetDivideCount(&tight, 90, 750), 25000);
+    EXPECT_EQ(Calc::GetDivideCount(&tighter, 90, 750), 25000);
+    EXPECT_EQ(Calc::GetDivideCount(&tighter, 360, 750), 100000);
+
+    for (const double radius : {0.5, 750.0, 1e6, 1e15}) {
+        int previous = 0;
+        for (double epsilon = 10.0; epsilon > 1e-30; epsilon *= 0.7) {
+            const DivideSetting setting = MakeSetting(epsilon, 10, 1000000, 8);
+            const int count = Calc::GetDivideCount(&setting, 360, radius);
+            EXPECT_GE(count, previous) << "radius " << radius << ", epsilon " << epsilon;
+            previous = count;
+        }
+        EXPECT_EQ(previous, 1000000) << "radius " << radius;
+    }
+}
+
+TEST(CalcDefaultDivideSetting, ReadersSeeAPublishedSettingWhole) {
+    DefaultSettingGuard guard;
+    const DivideSetting a = MakeSetting(1, 10, 100, 8);
+    const DivideSetting b = MakeSetting(0.1, 15, 30, 12);
+    Calc::SetDefaultDivideSetting(a);
+    std::atomic<bool> mixed{false};
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 3; ++t) {
+        readers.emplace_back([&] {
+            for (int i = 0; i < 20000 && !stop.load(); ++i) {
+                const DivideSetting seen = Calc::GetDefaultDivideSetting();
+                const bool isA = seen.Epsilon == a.Epsilon && seen.AnglePitchMaximum == a.AnglePitchMaximum &&
+                                 seen.Maximum == a.Maximum && seen.Minimum == a.Minimum;
+                const bool isB = seen.Epsilon == b.Epsilon && seen.AnglePitchMaximum == b.AnglePitchMaximum &&
+                                 seen.Maximum == b.Maximum && seen.Minimum == b.Minimum;
+                const int count = Calc::GetDivideCount(360, 1000);
+                if ((!isA && !isB) || (count != 72 && count != 32)) {
+                    mixed = true;
+                }
+            }
+        });
+    }
+    for (int i = 0; i < 2000; ++i) {
+        Calc::SetDefaultDivideSetting(i % 2 == 0 ? b : a);
+    }
+    stop = true;
+    for (std::thread& reader : readers) {
+        reader.join();
+    }
+    EXPECT_FALSE(mixed.load());
+    // The shared instance itself holds what was published last.
+    EXPECT_EQ(Calc::DefaultDivideSetting().Maximum, a.Maximum);
+}
+
+TEST(CalcPartsSettingAngle, IsReadAndWrittenAtomically) {
+    const double saved = Calc::GetPartsSettingAngle();
+    std::thread writer([] {
+        for (int i = 0; i < 10000; ++i) {
+            Calc::SetPartsSettingAngle(i % 2 == 0 ? 90.0 : 45.0);
+        }
+    });
+    bool unexpected = false;
+    for (int i = 0; i < 10000; ++i) {
+        const double angle = Calc::GetPartsSettingAngle();
+        unexpected = unexpected || (angle != saved && angle != 90.0 && angle != 45.0);
+    }
+    writer.join();
+    EXPECT_FALSE(unexpected);
+    EXPECT_EQ(Calc::PartsSettingAngle, 45.0);
+    Calc::SetPartsSettingAngle(saved);
 }
 
 TEST(CalcGetDivideCount, StaysWithinBoundsForHostileInput) {

@@ -5,9 +5,11 @@
 #include "ostrel/platform/drawing/PointF.h"
 #include "ostrel/platform/drawing/RectangleF.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <span>
 #include <vector>
@@ -67,15 +69,19 @@ public:
     void Copy(const Point2DArray& ar);
 
     /// The number of points.
-    [[nodiscard]] int Count() const;
+    [[nodiscard]] int Count() const noexcept {
+        return static_cast<int>(std::min<std::size_t>(points.size(), std::numeric_limits<int>::max()));
+    }
     /// The number of points the list holds without reallocating.
     [[nodiscard]] int Capacity() const;
     /// Reserves room for `value` points; below `Count()` raises (as the growable list does).
     void SetCapacity(int value);
     /// The point at `index`.
-    [[nodiscard]] Point2D& operator[](int index);
+    [[nodiscard]] Point2D& operator[](int index) { return points[CheckedIndex(index, points.size())]; }
     /// The point at `index`.
-    [[nodiscard]] const Point2D& operator[](int index) const;
+    [[nodiscard]] const Point2D& operator[](int index) const {
+        return points[CheckedIndex(index, points.size())];
+    }
     /// The average of all points; `Point2D::Empty` when empty.
     [[nodiscard]] Point2D CenterPoint() const;
 
@@ -245,9 +251,8 @@ public:
 
     /// `source` minus every polygon of `vtxsArray`, in pieces; for every piece, the index of
     /// every opening not applied to it is appended to `errors`.
-    [[nodiscard]] static Point2DArrayArray Opening(const Point2DArray& source,
-                                                   const Point2DArrayArray& vtxsArray,
-                                                   std::vector<int>* errors);
+    [[nodiscard]] static Point2DArrayArray
+    Opening(const Point2DArray& source, const Point2DArrayArray& vtxsArray, std::vector<int>* errors);
     /// `source` minus every polygon of `vtxsArray`, in pieces.
     [[nodiscard]] static Point2DArrayArray Opening(const Point2DArray& source,
                                                    const Point2DArrayArray& vtxsArray);
@@ -283,6 +288,15 @@ public:
                                              Point2DArrayArray& openingList, int& flag) const;
 
 private:
+    // `index` as a position below `limit`; raises ArgumentOutOfRangeException("index")
+    // otherwise. Inline for the element accessors of inner loops; the throw is out of line.
+    [[nodiscard]] static std::size_t CheckedIndex(int index, std::size_t limit) {
+        if (index < 0 || static_cast<std::size_t>(index) >= limit) [[unlikely]] {
+            ThrowIndexOutOfRange();
+        }
+        return static_cast<std::size_t>(index);
+    }
+    [[noreturn]] static void ThrowIndexOutOfRange();
     /// Makes entries and exits alternate along this polygon and removes touches at a vertex.
     void ReviseCrossInfo(std::vector<CrossInfo>& crossInfos) const;
 

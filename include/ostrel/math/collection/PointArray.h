@@ -5,8 +5,10 @@
 #include "ostrel/platform/drawing/PointF.h"
 #include "ostrel/platform/drawing/RectangleF.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -49,15 +51,19 @@ public:
     void Copy(const PointArray& source);
 
     /// The number of points.
-    [[nodiscard]] int Count() const;
+    [[nodiscard]] int Count() const noexcept {
+        return static_cast<int>(std::min<std::size_t>(points.size(), std::numeric_limits<int>::max()));
+    }
     /// The number of points the list holds without reallocating.
     [[nodiscard]] int Capacity() const;
     /// Reserves room for `value` points; below `Count()` raises (as the growable list does).
     void SetCapacity(int value);
     /// The point at `index`.
-    [[nodiscard]] Point& operator[](int index);
+    [[nodiscard]] Point& operator[](int index) { return points[CheckedIndex(index, points.size())]; }
     /// The point at `index`.
-    [[nodiscard]] const Point& operator[](int index) const;
+    [[nodiscard]] const Point& operator[](int index) const {
+        return points[CheckedIndex(index, points.size())];
+    }
 
     /// The average of all points; `Point::Empty` when empty.
     [[nodiscard]] Point CenterPoint() const;
@@ -349,7 +355,15 @@ public:
     bool JoinPolyline(const PointArray& polyline);
 
 private:
-    [[nodiscard]] std::size_t CheckedIndex(int index, std::size_t limit) const;
+    // `index` as a position below `limit`; raises ArgumentOutOfRangeException("index")
+    // otherwise. Inline for the element accessors of inner loops; the throw is out of line.
+    [[nodiscard]] static std::size_t CheckedIndex(int index, std::size_t limit) {
+        if (index < 0 || static_cast<std::size_t>(index) >= limit) [[unlikely]] {
+            ThrowIndexOutOfRange();
+        }
+        return static_cast<std::size_t>(index);
+    }
+    [[noreturn]] static void ThrowIndexOutOfRange();
 
     std::vector<Point> points;
 };

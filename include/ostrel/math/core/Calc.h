@@ -42,14 +42,25 @@ struct Calc {
     static constexpr double PolygonMeshPrecision = 5.0;
 
     /// A process-wide angle setting in degrees kept for the host; the library never
-    /// reads it. Configure it once before using the library on several threads:
-    /// changing it is not thread-safe.
+    /// reads it. Plain access is for start-up, before other threads run; while they
+    /// do, use `GetPartsSettingAngle` and `SetPartsSettingAngle`.
     static inline double PartsSettingAngle = 0.0;
 
+    /// `PartsSettingAngle`, read atomically.
+    [[nodiscard]] static double GetPartsSettingAngle() noexcept;
+    /// Stores `value` in `PartsSettingAngle` atomically.
+    static void SetPartsSettingAngle(double value) noexcept;
+
     /// The shared default division setting (the instance itself, created all zero).
-    /// The host configures division by assigning its fields before geometry is
-    /// computed on several threads; changing it is not thread-safe.
+    /// Assigning its fields through this reference is for start-up, before geometry
+    /// is computed on other threads; while it is, use `SetDefaultDivideSetting`.
     [[nodiscard]] static DivideSetting& DefaultDivideSetting();
+    /// Copies the four fields of `setting` into the default instance as one
+    /// change: a division running on another thread sees all the old fields or
+    /// all the new ones.
+    static void SetDefaultDivideSetting(const DivideSetting& setting);
+    /// A consistent copy of the default instance, as the division members read it.
+    [[nodiscard]] static DivideSetting GetDefaultDivideSetting();
 
     /// A new setting: the default's `Epsilon` divided by `scale`, the other fields copied.
     [[nodiscard]] static DivideSetting GetModelDivideSetting(double scale);

@@ -71,7 +71,8 @@ std::uint32_t ValueHashCode(const T& value) {
 /// (`Combine`) or incrementally (`Add`, `AddBytes`, then `ToHashCode`).
 ///
 /// The mixing is xxHash32 (its primes, four-lane rounds, lane merge and final
-/// avalanche) run over a sequence of 32-bit values instead of bytes. It is seeded
+/// avalanche) run over a sequence of 32-bit values instead of bytes, with one
+/// difference: the fourth lane starts at seed + Prime1 (xxHash32: seed − Prime1). It is seeded
 /// once per process from the system's random source, so hashes are stable within
 /// one process and differ between processes: never persist them. The seed is
 /// computed on first use under the language's thread-safe static initialisation;
@@ -162,7 +163,7 @@ private:
     };
 
     static constexpr Seeds MakeSeeds(std::uint32_t r) {
-        return {r + Prime1 + Prime2, r + Prime2, r, r - Prime1, r + Prime5};
+        return {r + Prime1 + Prime2, r + Prime2, r, r + Prime1, r + Prime5};
     }
 
     // The process seeds, drawn on first use. Only the test accessor writes them.

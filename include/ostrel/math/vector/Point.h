@@ -73,13 +73,13 @@ struct Point {
     [[nodiscard]] int GetHashCode() const { return HashCode::Combine(X, Y, Z); }
 
     /// Adds `p` to this point.
-    Point& operator+=(Point p);
+    constexpr Point& operator+=(Point p) { return *this = *this + p; }
     /// Subtracts `p` from this point.
-    Point& operator-=(Point p);
+    constexpr Point& operator-=(Point p) { return *this = *this - p; }
     /// Scales this point by `s`.
-    Point& operator*=(double s);
+    constexpr Point& operator*=(double s) { return *this = *this * s; }
     /// Divides this point by `d`.
-    Point& operator/=(double d);
+    constexpr Point& operator/=(double d) { return *this = *this / d; }
     /// Replaces this point by `mat.MultiplyTo(*this)`.
     Point& operator*=(const Matrix& mat);
 

@@ -54,13 +54,13 @@ struct Point2D {
     friend constexpr bool operator==(Point2D a, Point2D b) { return a.X == b.X && a.Y == b.Y; }
 
     /// Adds `p` to this point.
-    Point2D& operator+=(Point2D p);
+    constexpr Point2D& operator+=(Point2D p) { return *this = *this + p; }
     /// Subtracts `p` from this point.
-    Point2D& operator-=(Point2D p);
+    constexpr Point2D& operator-=(Point2D p) { return *this = *this - p; }
     /// Scales this point by `s`.
-    Point2D& operator*=(double s);
+    constexpr Point2D& operator*=(double s) { return *this = *this * s; }
     /// Divides this point by `d`.
-    Point2D& operator/=(double d);
+    constexpr Point2D& operator/=(double d) { return *this = *this / d; }
 
     /// s + (e − s) × `interpolater`: 0 gives `s`, 1 gives `e`, values outside [0, 1] extrapolate.
     [[nodiscard]] static Point2D Lerp(Point2D s, Point2D e, double interpolater);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ostrel/platform/EnumNames.h"
+
 #include "ostrel/math/vector/Matrix.h"
 #include "ostrel/math/vector/Point.h"
 
@@ -66,5 +68,30 @@ struct View {
 };
 
 static_assert(std::is_trivially_copyable_v<View> && std::is_standard_layout_v<View>);
+
+/// The members of `View::Plane`.
+template <>
+struct EnumNames<View::Plane> {
+    static constexpr std::array<EnumName<View::Plane>, 7> Values = {{
+        {u"None", View::Plane::None},
+        {u"Top", View::Plane::Top},
+        {u"Bottom", View::Plane::Bottom},
+        {u"Left", View::Plane::Left},
+        {u"Right", View::Plane::Right},
+        {u"Front", View::Plane::Front},
+        {u"Back", View::Plane::Back},
+    }};
+};
+
+/// The members of `View::Axis`.
+template <>
+struct EnumNames<View::Axis> {
+    static constexpr std::array<EnumName<View::Axis>, 4> Values = {{
+        {u"None", View::Axis::None},
+        {u"X", View::Axis::X},
+        {u"Y", View::Axis::Y},
+        {u"Z", View::Axis::Z},
+    }};
+};
 
 } // namespace Ostrel::Math

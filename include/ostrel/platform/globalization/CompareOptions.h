@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ostrel/platform/EnumNames.h"
+
 namespace System::Globalization {
 
 /// How `CompareInfo::Compare` compares strings, with the .NET flag values.
@@ -32,3 +34,24 @@ constexpr bool HasFlag(CompareOptions options, CompareOptions flag) {
 }
 
 } // namespace System::Globalization
+
+namespace Ostrel::Math {
+
+/// The members of `System::Globalization::CompareOptions`.
+template <>
+struct EnumNames<System::Globalization::CompareOptions> {
+    using O = System::Globalization::CompareOptions;
+    static constexpr std::array<EnumName<O>, 9> Values = {{
+        {u"None", O::None},
+        {u"IgnoreCase", O::IgnoreCase},
+        {u"IgnoreNonSpace", O::IgnoreNonSpace},
+        {u"IgnoreSymbols", O::IgnoreSymbols},
+        {u"IgnoreKanaType", O::IgnoreKanaType},
+        {u"IgnoreWidth", O::IgnoreWidth},
+        {u"OrdinalIgnoreCase", O::OrdinalIgnoreCase},
+        {u"StringSort", O::StringSort},
+        {u"Ordinal", O::Ordinal},
+    }};
+};
+
+} // namespace Ostrel::Math

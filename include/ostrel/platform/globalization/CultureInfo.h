@@ -12,10 +12,11 @@ namespace System::Globalization {
 /// A small culture object: a name, its number and date conventions, and the
 /// culture-sensitive comparison and case mapping of its language.
 ///
-/// The current culture is process-wide. It starts as the Japanese culture
-/// ("ja-JP": "." decimal point, "," group separator) and is meant to be set by
-/// the host once, before text is formatted or parsed on several threads;
-/// changing it is not thread-safe.
+/// A culture is immutable once built. The current culture is per thread: a
+/// thread that has set none follows the process default, which starts as the
+/// Japanese culture ("ja-JP": "." decimal point, "," group separator) and which
+/// the host may replace at any time; a replacement is published whole, so a
+/// reader sees either the old culture or the new one, never a mixture.
 class CultureInfo {
 public:
     /// A culture with the given name and conventions (the invariant date forms
@@ -34,10 +35,20 @@ public:
     /// The case mapping of the culture's language.
     [[nodiscard]] Globalization::TextInfo TextInfo() const { return Globalization::TextInfo(name_); }
 
-    /// The culture that text conversions use when none is given.
+    /// The culture that text conversions on the calling thread use when none is
+    /// given: the thread's own culture if it set one, else the process default.
+    /// The reference stays valid until the calling thread sets its culture again.
     [[nodiscard]] static const CultureInfo& CurrentCulture();
-    /// Replaces the current culture (process-wide; not thread-safe).
+    /// Sets the calling thread's culture (a copy of `culture`); other threads
+    /// keep theirs.
     static void SetCurrentCulture(const CultureInfo& culture);
+    /// The culture of the threads that have set none.
+    [[nodiscard]] static const CultureInfo& DefaultThreadCurrentCulture();
+    /// Publishes a copy of `culture` as the process default, safe while other
+    /// threads format or parse. Each published default is kept to the end of
+    /// the process, so that references handed out earlier stay valid: set it at
+    /// start-up or on a user's change of settings, not per call.
+    static void SetDefaultThreadCurrentCulture(const CultureInfo& culture);
     /// The culture-independent conventions ("." and ",", invariant symbols,
     /// English date names, the root collation).
     [[nodiscard]] static const CultureInfo& InvariantCulture();

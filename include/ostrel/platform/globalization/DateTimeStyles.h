@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ostrel/platform/EnumNames.h"
+
 namespace System::Globalization {
 
 /// How date and time text is read, with the .NET flag values.
@@ -32,3 +34,25 @@ constexpr bool HasFlag(DateTimeStyles styles, DateTimeStyles flag) {
 }
 
 } // namespace System::Globalization
+
+namespace Ostrel::Math {
+
+/// The members of `System::Globalization::DateTimeStyles`.
+template <>
+struct EnumNames<System::Globalization::DateTimeStyles> {
+    using S = System::Globalization::DateTimeStyles;
+    static constexpr std::array<EnumName<S>, 10> Values = {{
+        {u"None", S::None},
+        {u"AllowLeadingWhite", S::AllowLeadingWhite},
+        {u"AllowTrailingWhite", S::AllowTrailingWhite},
+        {u"AllowInnerWhite", S::AllowInnerWhite},
+        {u"AllowWhiteSpaces", S::AllowWhiteSpaces},
+        {u"NoCurrentDateDefault", S::NoCurrentDateDefault},
+        {u"AdjustToUniversal", S::AdjustToUniversal},
+        {u"AssumeLocal", S::AssumeLocal},
+        {u"AssumeUniversal", S::AssumeUniversal},
+        {u"RoundtripKind", S::RoundtripKind},
+    }};
+};
+
+} // namespace Ostrel::Math

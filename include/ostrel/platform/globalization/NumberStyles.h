@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ostrel/platform/EnumNames.h"
+
 namespace System::Globalization {
 
 /// Which parts a number text may have, with the .NET flag values.
@@ -34,6 +36,37 @@ constexpr NumberStyles operator&(NumberStyles a, NumberStyles b) {
 }
 
 /// Whether `styles` contains every flag of `flag`.
-constexpr bool HasFlag(NumberStyles styles, NumberStyles flag) { return (styles & flag) == flag; }
+constexpr bool HasFlag(NumberStyles styles, NumberStyles flag) {
+    return (styles & flag) == flag;
+}
 
 } // namespace System::Globalization
+
+namespace Ostrel::Math {
+
+/// The members of `System::Globalization::NumberStyles`.
+template <>
+struct EnumNames<System::Globalization::NumberStyles> {
+    using S = System::Globalization::NumberStyles;
+    static constexpr std::array<EnumName<S>, 17> Values = {{
+        {u"None", S::None},
+        {u"AllowLeadingWhite", S::AllowLeadingWhite},
+        {u"AllowTrailingWhite", S::AllowTrailingWhite},
+        {u"AllowLeadingSign", S::AllowLeadingSign},
+        {u"AllowTrailingSign", S::AllowTrailingSign},
+        {u"AllowParentheses", S::AllowParentheses},
+        {u"AllowDecimalPoint", S::AllowDecimalPoint},
+        {u"AllowThousands", S::AllowThousands},
+        {u"AllowExponent", S::AllowExponent},
+        {u"AllowCurrencySymbol", S::AllowCurrencySymbol},
+        {u"AllowHexSpecifier", S::AllowHexSpecifier},
+        {u"Integer", S::Integer},
+        {u"HexNumber", S::HexNumber},
+        {u"Number", S::Number},
+        {u"Float", S::Float},
+        {u"Currency", S::Currency},
+        {u"Any", S::Any},
+    }};
+};
+
+} // namespace Ostrel::Math

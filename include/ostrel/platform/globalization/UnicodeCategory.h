@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ostrel/platform/EnumNames.h"
+
 namespace System::Globalization {
 
 /// The Unicode general category of a character, with the .NET values.
@@ -37,3 +39,45 @@ enum class UnicodeCategory : int {
 };
 
 } // namespace System::Globalization
+
+namespace Ostrel::Math {
+
+/// The members of `System::Globalization::UnicodeCategory`.
+template <>
+struct EnumNames<System::Globalization::UnicodeCategory> {
+    using C = System::Globalization::UnicodeCategory;
+    static constexpr std::array<EnumName<C>, 30> Values = {{
+        {u"UppercaseLetter", C::UppercaseLetter},
+        {u"LowercaseLetter", C::LowercaseLetter},
+        {u"TitlecaseLetter", C::TitlecaseLetter},
+        {u"ModifierLetter", C::ModifierLetter},
+        {u"OtherLetter", C::OtherLetter},
+        {u"NonSpacingMark", C::NonSpacingMark},
+        {u"SpacingCombiningMark", C::SpacingCombiningMark},
+        {u"EnclosingMark", C::EnclosingMark},
+        {u"DecimalDigitNumber", C::DecimalDigitNumber},
+        {u"LetterNumber", C::LetterNumber},
+        {u"OtherNumber", C::OtherNumber},
+        {u"SpaceSeparator", C::SpaceSeparator},
+        {u"LineSeparator", C::LineSeparator},
+        {u"ParagraphSeparator", C::ParagraphSeparator},
+        {u"Control", C::Control},
+        {u"Format", C::Format},
+        {u"Surrogate", C::Surrogate},
+        {u"PrivateUse", C::PrivateUse},
+        {u"ConnectorPunctuation", C::ConnectorPunctuation},
+        {u"DashPunctuation", C::DashPunctuation},
+        {u"OpenPunctuation", C::OpenPunctuation},
+        {u"ClosePunctuation", C::ClosePunctuation},
+        {u"InitialQuotePunctuation", C::InitialQuotePunctuation},
+        {u"FinalQuotePunctuation", C::FinalQuotePunctuation},
+        {u"OtherPunctuation", C::OtherPunctuation},
+        {u"MathSymbol", C::MathSymbol},
+        {u"CurrencySymbol", C::CurrencySymbol},
+        {u"ModifierSymbol", C::ModifierSymbol},
+        {u"OtherSymbol", C::OtherSymbol},
+        {u"OtherNotAssigned", C::OtherNotAssigned},
+    }};
+};
+
+} // namespace Ostrel::Math

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ostrel/platform/EnumNames.h"
+
 namespace System::Text::RegularExpressions {
 
 /// How a `Regex` reads its pattern, with the .NET flag values. `RightToLeft`,
@@ -36,3 +38,26 @@ constexpr bool HasFlag(RegexOptions options, RegexOptions flag) {
 }
 
 } // namespace System::Text::RegularExpressions
+
+namespace Ostrel::Math {
+
+/// The members of `System::Text::RegularExpressions::RegexOptions`.
+template <>
+struct EnumNames<System::Text::RegularExpressions::RegexOptions> {
+    using O = System::Text::RegularExpressions::RegexOptions;
+    static constexpr std::array<EnumName<O>, 11> Values = {{
+        {u"None", O::None},
+        {u"IgnoreCase", O::IgnoreCase},
+        {u"Multiline", O::Multiline},
+        {u"ExplicitCapture", O::ExplicitCapture},
+        {u"Compiled", O::Compiled},
+        {u"Singleline", O::Singleline},
+        {u"IgnorePatternWhitespace", O::IgnorePatternWhitespace},
+        {u"RightToLeft", O::RightToLeft},
+        {u"ECMAScript", O::ECMAScript},
+        {u"CultureInvariant", O::CultureInvariant},
+        {u"NonBacktracking", O::NonBacktracking},
+    }};
+};
+
+} // namespace Ostrel::Math
