@@ -1,5 +1,6 @@
 #include "ostrel/text/StringConvertEnum.h"
 
+#include "ostrel/math/mesh/Mesh.h"
 #include "ostrel/math/vector/SpatialResult.h"
 #include "ostrel/math/vector/View.h"
 #include "ostrel/platform/DateTimeKind.h"
@@ -10,6 +11,7 @@
 #include "ostrel/platform/globalization/NumberStyles.h"
 #include "ostrel/platform/globalization/UnicodeCategory.h"
 #include "ostrel/platform/regex/RegexOptions.h"
+#include "ostrel/platform/security/DataProtectionScope.h"
 #include "ostrel/text/StringConvertCharacters.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +67,12 @@ TEST(StringConvertValuesEnum, TheLibrarysEnumerations) {
               System::Globalization::CompareOptions::IgnoreCase);
     EXPECT_EQ(SC::ToEnum<System::Globalization::DateTimeStyles>(u"AllowWhiteSpaces"),
               System::Globalization::DateTimeStyles::AllowWhiteSpaces);
+    EXPECT_EQ(SC::ToEnum<System::Security::Cryptography::DataProtectionScope>(u"LocalMachine"),
+              System::Security::Cryptography::DataProtectionScope::LocalMachine);
+    EXPECT_EQ(SC::ToEnum<Ostrel::Math::Mesh::FaceEdgeFlags>(u"Edge"),
+              Ostrel::Math::Mesh::FaceEdgeFlags::Edge);
+    EXPECT_EQ(SC::ToEnum<Ostrel::Math::Mesh::ClipLineFlags>(u"ClipBoth"),
+              Ostrel::Math::Mesh::ClipLineFlags::ClipBoth);
     // The text utilities' own enumerations.
     EXPECT_EQ(SC::ToEnum<SC::NumberType>(u"CircleNumbers"), SC::NumberType::CircleNumbers);
     EXPECT_EQ(SC::ToEnum<SC::NumberType>(u"3"), SC::NumberType::HalfAlphaS);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ostrel/platform/EnumNames.h"
+
 #include "ostrel/math/collection/PointArray.h"
 #include "ostrel/math/collection/PointFArray.h"
 #include "ostrel/math/vector/PointF.h"
@@ -245,5 +247,30 @@ private:
 [[nodiscard]] constexpr Mesh::FaceEdgeFlags operator&(Mesh::FaceEdgeFlags a, Mesh::FaceEdgeFlags b) {
     return static_cast<Mesh::FaceEdgeFlags>(static_cast<std::uint16_t>(a) & static_cast<std::uint16_t>(b));
 }
+
+/// The members of `Mesh::FaceEdgeFlags`.
+template <>
+struct EnumNames<Mesh::FaceEdgeFlags> {
+    using F = Mesh::FaceEdgeFlags;
+    static constexpr std::array<EnumName<F>, 4> Values = {{
+        {u"None", F::None},
+        {u"FrontOnly", F::FrontOnly},
+        {u"Edge", F::Edge},
+        {u"Hide", F::Hide},
+    }};
+};
+
+/// The members of `Mesh::ClipLineFlags`.
+template <>
+struct EnumNames<Mesh::ClipLineFlags> {
+    using C = Mesh::ClipLineFlags;
+    static constexpr std::array<EnumName<C>, 5> Values = {{
+        {u"OutSide", C::OutSide},
+        {u"InSide", C::InSide},
+        {u"ClipS", C::ClipS},
+        {u"ClipE", C::ClipE},
+        {u"ClipBoth", C::ClipBoth},
+    }};
+};
 
 } // namespace Ostrel::Math
