@@ -1,6 +1,6 @@
 // Point2DArray::DivideTriangle: the cases that pin the ear-clipping procedure
 // down, equality with the plain procedure over a corpus of outlines, the exact
-// finish where the tolerance-based ear test stalls, and the 16-bit index limit.
+// triangulation where the tolerance-based ear test stalls, and the 16-bit index limit.
 #include "ostrel/math/collection/Point2DArray.h"
 
 #include "TriangulationCorpus.h"
@@ -130,12 +130,12 @@ TEST(Point2DArrayTriangulation, RotatedTIsCoveredWhereTheToleranceTestStalls) {
     ASSERT_GE(plain.Remaining, 3U);
     const double whole = TwiceArea(t);
     EXPECT_NEAR(TwiceTriangleArea(t, plain.Triangles), 0.8 * whole, 1e-6 * whole); // the stall
+    // The stalled ring is triangulated again exactly: n − 2 triangles, all positive.
     const std::vector<std::int16_t> triangles = Divide(t);
-    ASSERT_GT(triangles.size(), plain.Triangles.size());
-    EXPECT_TRUE(std::equal(plain.Triangles.begin(), plain.Triangles.end(), triangles.begin()));
-    EXPECT_NEAR(TwiceTriangleArea(t, triangles), whole, 1e-6 * whole);
+    EXPECT_EQ(triangles.size(), 3 * (t.size() - 2));
+    EXPECT_NEAR(TwiceTriangleArea(t, triangles), whole, 1e-9 * whole);
     for (std::size_t k = 0; k < triangles.size(); k += 3) {
-        EXPECT_GE(TwiceArea({t[triangles[k]], t[triangles[k + 1]], t[triangles[k + 2]]}), 0.0);
+        EXPECT_GT(TwiceArea({t[triangles[k]], t[triangles[k + 1]], t[triangles[k + 2]]}), 0.0);
     }
 }
 
@@ -199,9 +199,9 @@ struct CorpusTally {
     int stalledClockwise = 0; // every clockwise one stalls at once or after a few cuts
 };
 
-// Equal to the plain procedure wherever it completes; where it stalls, the plain
-// procedure's triangles come first and the rest of a simple counter-clockwise
-// outline is covered too.
+// Equal to the plain procedure wherever it completes; where it stalls, a simple
+// counter-clockwise outline is covered whole by triangles of no negative area, and a
+// clockwise one (whose ears lie outside it) gives none.
 void ExpectMatchesOracle(const std::string& name, const Outline& pts, bool simpleCounterClockwise,
                          CorpusTally& tally) {
     const std::vector<std::int16_t> fast = Divide(pts);
@@ -212,13 +212,16 @@ void ExpectMatchesOracle(const std::string& name, const Outline& pts, bool simpl
         return;
     }
     ++(simpleCounterClockwise ? tally.stalled : tally.stalledClockwise);
-    ASSERT_GE(fast.size(), plain.Triangles.size()) << name;
-    EXPECT_TRUE(std::equal(plain.Triangles.begin(), plain.Triangles.end(), fast.begin())) << name;
-    if (simpleCounterClockwise) {
-        // The tolerance-based cuts may overlap or miss slivers up to the tolerance
-        // wide along the outline; anything larger is area left uncovered.
-        EXPECT_NEAR(TwiceTriangleArea(pts, fast), TwiceArea(pts), 2.0 * 0.001 * Perimeter(pts)) << name;
+    if (!simpleCounterClockwise) {
+        EXPECT_TRUE(fast.empty()) << name;
+        return;
     }
+    for (std::size_t k = 0; k < fast.size(); k += 3) {
+        EXPECT_GE(TwiceArea({pts[fast[k]], pts[fast[k + 1]], pts[fast[k + 2]]}), 0.0) << name;
+    }
+    // The cuts may overlap or miss slivers up to the tolerance wide along the
+    // outline; anything larger is area left uncovered.
+    EXPECT_NEAR(TwiceTriangleArea(pts, fast), TwiceArea(pts), 2.0 * 0.001 * Perimeter(pts)) << name;
 }
 
 TEST(Point2DArrayTriangulation, MatchesThePlainProcedureOnACorpus) {
@@ -248,7 +251,7 @@ TEST(Point2DArrayTriangulation, MatchesThePlainProcedureOnACorpus) {
         }
     }
     std::printf("triangulation corpus: %d outlines equal to the plain procedure; where it stalls, %d "
-                "counter-clockwise ones covered and %d clockwise ones kept its triangles first\n",
+                "counter-clockwise ones covered and %d clockwise ones without triangles\n",
                 tally.completed, tally.stalled, tally.stalledClockwise);
 }
 
