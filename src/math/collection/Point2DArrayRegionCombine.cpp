@@ -138,17 +138,21 @@ struct UnionResult {
 };
 
 // Copies of the inputs, cleaned and counter-clockwise, with their initial
-// states: skipped when too small, or the same ring as a later input.
-std::vector<Point2DArray> PrepareInputs(const Point2DArrayArray& vtxsArray, std::vector<int>& states) {
+// states: skipped when too small or no region (`refused`, in index order), or the
+// same ring as a later input.
+std::vector<Point2DArray> PrepareInputs(const Point2DArrayArray& vtxsArray, std::vector<int>& states,
+                                        std::vector<int>& refused) {
     std::vector<Point2DArray> inputs(vtxsArray.begin(), vtxsArray.end());
     states.assign(inputs.size(), StatePending);
     for (std::size_t k = 0; k < inputs.size(); ++k) {
         inputs[k].RemoveContinueNearPoint(true);
+        RemoveSpikes(inputs[k]);
         if (SignedArea(inputs[k]) < 0.0) {
             inputs[k].Reverse();
         }
-        if (IsDegenerate(inputs[k])) {
+        if (IsDegenerate(inputs[k]) || IsRefused(inputs[k])) {
             states[k] = StateSkipped;
+            refused.push_back(static_cast<int>(k));
         }
     }
     return inputs;
@@ -273,10 +277,15 @@ void ReduceHoles(Point2DArrayArray& holes, const std::vector<Point2DArray>& inpu
 namespace Ostrel::Math {
 
 Point2DArrayArray Point2DArray::Combine(const Point2DArrayArray& vtxsArray,
-                                        std::map<int, Point2DArrayArray>* openings) {
+                                        std::map<int, Point2DArrayArray>* openings,
+                                        std::vector<int>* errors) {
     using namespace detail;
     std::vector<int> states;
-    const std::vector<Point2DArray> inputs = PrepareInputs(vtxsArray, states);
+    std::vector<int> refused;
+    const std::vector<Point2DArray> inputs = PrepareInputs(vtxsArray, states, refused);
+    if (errors != nullptr) {
+        errors->insert(errors->end(), refused.begin(), refused.end());
+    }
     Point2DArrayArray result;
     // The first input with an area starts the first outline.
     std::size_t seed = 0;
@@ -320,8 +329,13 @@ Point2DArrayArray Point2DArray::Combine(const Point2DArrayArray& vtxsArray,
     return result;
 }
 
+Point2DArrayArray Point2DArray::Combine(const Point2DArrayArray& vtxsArray,
+                                        std::map<int, Point2DArrayArray>* openings) {
+    return Combine(vtxsArray, openings, nullptr);
+}
+
 Point2DArrayArray Point2DArray::Combine(const Point2DArrayArray& vtxsArray) {
-    return Combine(vtxsArray, nullptr);
+    return Combine(vtxsArray, nullptr, nullptr);
 }
 
 } // namespace Ostrel::Math

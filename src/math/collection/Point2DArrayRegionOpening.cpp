@@ -30,6 +30,7 @@ struct Piece {
 Point2DArray PrepareSubject(const Point2DArray& source) {
     Point2DArray subject = source;
     subject.RemoveContinueNearPoint(true);
+    RemoveSpikes(subject);
     if (SignedArea(subject) < 0.0) {
         subject.Reverse();
     }
@@ -51,11 +52,12 @@ std::vector<Point2DArray> PrepareCutters(std::span<const Point2DArray> source, R
     for (std::size_t k = 0; k < cutters.size(); ++k) {
         Point2DArray& c = cutters[k];
         c.RemoveContinueNearPoint(true);
+        RemoveSpikes(c);
         const double area = SignedArea(c);
         if ((mode == RegionMode::Opening) == (area > 0.0)) {
             c.Reverse();
         }
-        if (IsDegenerate(c)) {
+        if (IsDegenerate(c) || IsRefused(c)) {
             states[k] = StateSkipped;
         }
     }
@@ -274,12 +276,22 @@ Point2DArrayArray CutIntoPieces(const Point2DArray& source, std::span<const Poin
     Point2DArrayArray result;
     const std::size_t count = cutterList.size();
     Point2DArray subject = PrepareSubject(source);
-    // A subject without area (too few points, or a figure-eight) is no outline to cut.
+    // A subject without area (too few points, or a figure-eight) or whose edges cross
+    // is no outline to cut; one with a coordinate that is not finite is no piece.
     if (count == 0 || IsDegenerate(subject)) {
         for (std::size_t k = 0; k < count && errors != nullptr; ++k) {
             errors->push_back(static_cast<int>(k));
         }
-        result.Add(source);
+        if (!HasNonFinite(source)) {
+            result.Add(source);
+        }
+        return result;
+    }
+    if (IsRefused(subject)) {
+        for (std::size_t k = 0; k < count && errors != nullptr; ++k) {
+            errors->push_back(static_cast<int>(k));
+        }
+        result.Add(std::move(subject)); // cleaned and counter-clockwise, as a run leaves it
         return result;
     }
     std::vector<int> states;
@@ -312,7 +324,7 @@ std::vector<int> CutInPlace(Point2DArray& subject, std::span<const Point2DArray>
     std::vector<Point2DArray> cutters = PrepareCutters(cutterList, mode, states);
     std::vector<Piece> pieces;
     Point2DArray prepared = PrepareSubject(subject);
-    if (!IsDegenerate(prepared) && count > 0) {
+    if (!IsDegenerate(prepared) && !IsRefused(prepared) && count > 0) {
         const bool sound = IsSoundSubject(prepared);
         pieces.push_back({std::move(prepared), states, false, sound});
         CutRun(mode, std::move(cutters), true).Run(pieces);

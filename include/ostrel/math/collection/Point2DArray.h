@@ -237,13 +237,16 @@ public:
     // is joined to it by a bridge walked there and back, one keyhole polygon. Every result
     // is checked (area, simple sides, vertices in place) before it replaces a piece; a cutter
     // whose result fails, or that cannot be applied, is reported instead. `errors` and
-    // `openings` may be null (nothing is reported then).
+    // `openings` may be null (nothing is reported then). Spikes and repeated vertices are
+    // taken out of every input first; an input whose edges cross each other, or with a
+    // coordinate that is not finite, is no region: such a cutter or union input is skipped
+    // and reported, such a subject cuts nothing (every cutter reported) and, when not
+    // finite, gives no piece.
 
     /// `source` minus every polygon of `vtxsArray`, in pieces; for every piece, the index of
     /// every opening not applied to it is appended to `errors`.
-    [[nodiscard]] static Point2DArrayArray Opening(const Point2DArray& source,
-                                                   const Point2DArrayArray& vtxsArray,
-                                                   std::vector<int>* errors);
+    [[nodiscard]] static Point2DArrayArray
+    Opening(const Point2DArray& source, const Point2DArrayArray& vtxsArray, std::vector<int>* errors);
     /// `source` minus every polygon of `vtxsArray`, in pieces.
     [[nodiscard]] static Point2DArrayArray Opening(const Point2DArray& source,
                                                    const Point2DArrayArray& vtxsArray);
@@ -261,6 +264,12 @@ public:
     /// receives, under the index of each outline, the clockwise holes the union encloses.
     [[nodiscard]] static Point2DArrayArray Combine(const Point2DArrayArray& vtxsArray,
                                                    std::map<int, Point2DArrayArray>* openings);
+    /// `Combine(vtxsArray, openings)`; the index of every polygon left out because it is no
+    /// region (fewer than 3 points, no area, crossing edges, a coordinate not finite) is
+    /// appended to `errors`.
+    [[nodiscard]] static Point2DArrayArray Combine(const Point2DArrayArray& vtxsArray,
+                                                   std::map<int, Point2DArrayArray>* openings,
+                                                   std::vector<int>* errors);
     /// The union of the polygons, as counter-clockwise outlines.
     [[nodiscard]] static Point2DArrayArray Combine(const Point2DArrayArray& vtxsArray);
     /// The rings of a keyhole polygon: the outline and every bridged hole, in the order of their

@@ -1,0 +1,116 @@
+// What the region operations make of inputs that are no region: coordinates that
+// are not finite, rings that cross themselves, spikes.
+#include "ostrel/math/collection/Point2DArray.h"
+#include "ostrel/math/collection/Point2DArrayArray.h"
+
+#include "RegionFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <vector>
+
+namespace Ostrel::Math {
+namespace {
+
+using namespace Testing;
+
+double TotalArea(const Point2DArrayArray& rings) {
+    double sum = 0.0;
+    for (const Point2DArray& r : rings) {
+        sum += r.GetArea();
+    }
+    return sum;
+}
+
+Point2DArray WithBad(Point2DArray ring, int index, double value) {
+    ring[index] = Point2D(ring[index].X, value);
+    return ring;
+}
+
+constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
+
+TEST(Point2DArrayRegionInput, NonFiniteSubjectGivesNoPieceAndReportsEveryCutter) {
+    for (const double bad : {Nan, Inf, -Inf}) {
+        const Point2DArray subject = WithBad(Rect(0, 0, 10, 10), 2, bad);
+        std::vector<int> errors;
+        EXPECT_EQ(
+            Point2DArray::Opening(subject, Point2DArrayArray{Rect(2, 2, 4, 4), Rect(6, 6, 8, 8)}, &errors)
+                .Count(),
+            0);
+        EXPECT_EQ(errors, (std::vector<int>{0, 1}));
+        errors.clear();
+        EXPECT_EQ(Point2DArray::Cliping(subject, Rect(2, 2, 4, 4), &errors).Count(), 0);
+        EXPECT_EQ(errors, std::vector<int>{0});
+        Point2DArray inPlace = subject;
+        EXPECT_EQ(inPlace.Opening(Point2DArrayArray{Rect(2, 2, 4, 4)}), std::vector<int>{0});
+    }
+}
+
+TEST(Point2DArrayRegionInput, NonFiniteCuttersAndInputsAreReported) {
+    const Point2DArray q = Rect(0, 0, 10, 10);
+    for (const double bad : {Nan, Inf}) {
+        const Point2DArray cutter = WithBad(Rect(2, 2, 4, 4), 1, bad);
+        std::vector<int> errors;
+        const Point2DArrayArray opened =
+            Point2DArray::Opening(q, Point2DArrayArray{cutter, Rect(8, 2, 12, 8)}, &errors);
+        ASSERT_EQ(opened.Count(), 1);
+        EXPECT_DOUBLE_EQ(opened[0].GetArea(), 100.0 - 12.0);
+        EXPECT_EQ(errors, std::vector<int>{0});
+        errors.clear();
+        const Point2DArrayArray united =
+            Point2DArray::Combine(Point2DArrayArray{q, cutter, Rect(5, 5, 15, 15)}, nullptr, &errors);
+        EXPECT_EQ(errors, std::vector<int>{1});
+        EXPECT_DOUBLE_EQ(TotalArea(united), 175.0);
+    }
+}
+
+TEST(Point2DArrayRegionInput, CrossingRingsAreRefusedAndReported) {
+    const Point2DArray q = Rect(0, 0, 10, 10);
+    const Point2DArray bowTie{{2, 2}, {8, 8}, {8, 2}, {2, 8}};
+    const Point2DArray looped{{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, -5}, {15, -5}, {15, 5}, {0, 5}};
+    std::vector<int> errors;
+    const Point2DArrayArray united =
+        Point2DArray::Combine(Point2DArrayArray{q, bowTie, looped}, nullptr, &errors);
+    EXPECT_EQ(errors, (std::vector<int>{1, 2}));
+    ASSERT_EQ(united.Count(), 1);
+    EXPECT_DOUBLE_EQ(united[0].GetArea(), 100.0);
+    errors.clear();
+    const Point2DArrayArray opened = Point2DArray::Opening(q, Point2DArrayArray{bowTie}, &errors);
+    ASSERT_EQ(opened.Count(), 1);
+    EXPECT_DOUBLE_EQ(opened[0].GetArea(), 100.0);
+    EXPECT_EQ(errors, std::vector<int>{0});
+    errors.clear();
+    const Point2DArrayArray pieces =
+        Point2DArray::Opening(looped, Point2DArrayArray{Rect(1, 1, 2, 2)}, &errors);
+    EXPECT_EQ(errors, std::vector<int>{0});
+    errors.clear();
+    // A clip that is not applied leaves the subject whole, reported.
+    const Point2DArrayArray clipped = Point2DArray::Cliping(q, looped, &errors);
+    ASSERT_EQ(clipped.Count(), 1);
+    EXPECT_DOUBLE_EQ(clipped[0].GetArea(), 100.0);
+    EXPECT_EQ(errors, std::vector<int>{0});
+}
+
+TEST(Point2DArrayRegionInput, SpikesAreTakenOutFirst) {
+    // The square with a spike out of its right edge, and one into its top.
+    const Point2DArray spiked{{0, 0},   {10, 0}, {10, 5}, {30, 5}, {10, 5},
+                              {10, 10}, {5, 10}, {5, 4},  {5, 10}, {0, 10}};
+    std::vector<int> errors;
+    const Point2DArrayArray united =
+        Point2DArray::Combine(Point2DArrayArray{spiked, Rect(8, 2, 14, 8)}, nullptr, &errors);
+    EXPECT_TRUE(errors.empty());
+    ASSERT_EQ(united.Count(), 1);
+    EXPECT_DOUBLE_EQ(united[0].GetArea(), 100.0 + 24.0);
+    const Point2DArrayArray opened =
+        Point2DArray::Opening(spiked, Point2DArrayArray{Rect(2, 2, 4, 4)}, &errors);
+    EXPECT_TRUE(errors.empty());
+    ASSERT_EQ(opened.Count(), 1);
+    EXPECT_DOUBLE_EQ(opened[0].GetArea(), 96.0);
+}
+
+} // namespace
+} // namespace Ostrel::Math
