@@ -10,7 +10,10 @@
 //   run counter-clockwise and union holes clockwise;
 // - the area is that of the region: for rectangles exactly the count of unit
 //   cells of the grid; otherwise within the bounds the inputs' areas set;
-// - a union keeps a part of every input (a point well inside it).
+// - a union keeps a part of every input (a point well inside it);
+// - the triangles of every opening piece (Opening → DivideTriangle, the path a
+//   host takes to draw a wall with openings) cover it: none of negative area,
+//   their areas adding up to the piece's within 0.001 × its perimeter.
 #include "ostrel/math/collection/Point2DArray.h"
 #include "ostrel/math/collection/Point2DArrayArray.h"
 
@@ -213,8 +216,28 @@ double OutlineArea(const Point2DArrayArray& result) {
     return area;
 }
 
+void CheckCovered(const Point2DArray& piece) {
+    const std::vector<std::int16_t> triangles = piece.DivideTriangle();
+    double extent = 0.0;
+    for (const Point2D p : piece) {
+        extent = std::max({extent, std::abs(p.X), std::abs(p.Y)});
+    }
+    double sum = 0.0;
+    for (std::size_t k = 0; k < triangles.size(); k += 3) {
+        const Point2D a = piece[triangles[k]];
+        const Point2D b = piece[triangles[k + 1]];
+        const Point2D c = piece[triangles[k + 2]];
+        const double twice = (b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X);
+        Check(twice >= -1e-12 * extent * extent);
+        sum += twice;
+    }
+    const double area = Ostrel::Fuzz::ShoelaceArea(ToRing(piece));
+    Check(std::abs(sum / 2.0 - area) <= 0.001 * Perimeter(ToRing(piece)) + 1e-9 * extent * extent);
+}
+
 void CheckOpeningResult(const Inputs& in, const Point2DArrayArray& pieces) {
     for (const Point2DArray& piece : pieces) {
+        CheckCovered(piece);
         for (const Point2D p : piece) {
             const Vertex v{p.X, p.Y};
             Check(Ostrel::Fuzz::InsideOrOn(in.subject.ring, v, in.vertexTolerance));

@@ -67,13 +67,17 @@ std::vector<Point2DArray> PrepareCutters(std::span<const Point2DArray> source, R
 // Drives the cutters over the pieces: the split walks, removals and bridges.
 class CutRun {
 public:
-    CutRun(RegionMode mode, std::vector<Point2DArray> cutters, bool inPlace)
+    CutRun(RegionMode mode, std::vector<Point2DArray> cutters, bool inPlace, const Point2DArray& subject)
         : mode(mode), cutters(std::move(cutters)), inPlace(inPlace) {
-        std::size_t vertices = 0;
+        // The pieces are faces of the arrangement of all the edges, of which e edges
+        // make at most e(e − 1)/2 + e + 1: a bound that valid input never reaches
+        // (two interleaved combs of n teeth give some n² pieces), and that still
+        // bounds the work on hostile input.
+        std::size_t edges = static_cast<std::size_t>(subject.Count());
         for (const Point2DArray& c : this->cutters) {
-            vertices += static_cast<std::size_t>(c.Count());
+            edges += static_cast<std::size_t>(c.Count());
         }
-        maxPieces = 4 * vertices + 16;
+        maxPieces = edges * (edges + 1) / 2 + 16;
     }
 
     // The cache refers to the run's own cutters, so a run is never copied.
@@ -300,7 +304,7 @@ Point2DArrayArray CutIntoPieces(const Point2DArray& source, std::span<const Poin
     std::vector<Piece> pieces;
     const bool sound = IsSoundSubject(subject);
     pieces.push_back({std::move(subject), states, false, sound});
-    CutRun(mode, std::move(cutters), false).Run(pieces);
+    CutRun(mode, std::move(cutters), false, pieces.front().Points).Run(pieces);
     for (Piece& piece : pieces) {
         if (piece.Removed) {
             continue;
@@ -327,7 +331,7 @@ std::vector<int> CutInPlace(Point2DArray& subject, std::span<const Point2DArray>
     if (!IsDegenerate(prepared) && !IsRefused(prepared) && count > 0) {
         const bool sound = IsSoundSubject(prepared);
         pieces.push_back({std::move(prepared), states, false, sound});
-        CutRun(mode, std::move(cutters), true).Run(pieces);
+        CutRun(mode, std::move(cutters), true, pieces.front().Points).Run(pieces);
         states = pieces.front().States;
     } else {
         std::fill(states.begin(), states.end(), StatePending);

@@ -112,5 +112,67 @@ TEST(Point2DArrayRegionInput, SpikesAreTakenOutFirst) {
     EXPECT_DOUBLE_EQ(opened[0].GetArea(), 96.0);
 }
 
+// Teeth 250 wide at a 500 pitch, 10000 tall, on a base 100 high.
+Point2DArray VerticalComb(int teeth) {
+    Point2DArray comb{{0, 0}, {(teeth - 1) * 500.0 + 250, 0}};
+    for (int k = teeth - 1; k >= 1; --k) {
+        comb.Add(Point2D(k * 500.0 + 250, 10100));
+        comb.Add(Point2D(k * 500.0, 10100));
+        comb.Add(Point2D(k * 500.0, 100));
+        comb.Add(Point2D((k - 1) * 500.0 + 250, 100));
+    }
+    comb.Add(Point2D(250, 10100));
+    comb.Add(Point2D(0, 10100));
+    return comb;
+}
+
+// Teeth 225 high at a 450 pitch, 9000 long, on a spine 100 wide left of the other comb.
+Point2DArray HorizontalComb(int teeth) {
+    Point2DArray comb{{-200, 300}};
+    for (int k = 0; k < teeth; ++k) {
+        const double y = 300 + 450.0 * k;
+        comb.Add(Point2D(8900, y));
+        comb.Add(Point2D(8900, y + 225));
+        if (k + 1 < teeth) {
+            comb.Add(Point2D(-100, y + 225));
+            comb.Add(Point2D(-100, y + 450));
+        }
+    }
+    comb.Add(Point2D(-200, 300 + 450.0 * (teeth - 1) + 225));
+    return comb;
+}
+
+// Every tooth of one comb crosses every tooth of the other that reaches it: some
+// teeth² pieces, beyond the bound on pieces the cutting once had.
+TEST(Point2DArrayRegionInput, InterleavedCombsAreNotDeclined) {
+    for (const int teeth : {19, 20, 30}) {
+        SCOPED_TRACE(teeth);
+        const Point2DArray a = VerticalComb(teeth);
+        const Point2DArray b = HorizontalComb(teeth);
+        std::vector<int> errors;
+        const Point2DArrayArray clipped = Point2DArray::Cliping(a, b, &errors);
+        const Point2DArrayArray opened = Point2DArray::Opening(a, Point2DArrayArray{b}, &errors);
+        EXPECT_TRUE(errors.empty());
+        int across = 0; // the vertical teeth the horizontal ones cross whole
+        for (int k = 0; k < teeth && k * 500 + 250 <= 8900; ++k) {
+            ++across;
+        }
+        int up = 0; // the horizontal teeth below the top of the vertical ones
+        for (int k = 0; k < teeth && 300 + 450 * k + 225 <= 10100; ++k) {
+            ++up;
+        }
+        EXPECT_EQ(clipped.Count(), across * up);
+        EXPECT_NEAR(TotalArea(clipped) + TotalArea(opened), a.GetArea(), 1e-6);
+        std::map<int, Point2DArrayArray> holes;
+        const Point2DArrayArray united = Point2DArray::Combine(Point2DArrayArray{a, b}, &holes, &errors);
+        EXPECT_TRUE(errors.empty());
+        double unionArea = TotalArea(united);
+        for (const auto& [index, rings] : holes) {
+            unionArea -= TotalArea(rings);
+        }
+        EXPECT_NEAR(unionArea + TotalArea(clipped), a.GetArea() + b.GetArea(), 1e-6);
+    }
+}
+
 } // namespace
 } // namespace Ostrel::Math
