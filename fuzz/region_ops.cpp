@@ -10,7 +10,8 @@
 //   run counter-clockwise and union holes clockwise;
 // - the area is that of the region: for rectangles exactly the count of unit
 //   cells of the grid; otherwise within the bounds the inputs' areas set;
-// - a union keeps a part of every input (a point well inside it);
+// - a union keeps a part of every input (a point well inside it), where it
+//   reports none left out;
 // - the triangles of every opening piece (Opening → DivideTriangle, the path a
 //   host takes to draw a wall with openings) cover it: none of negative area,
 //   their areas adding up to the piece's within 0.001 × its perimeter.
@@ -380,12 +381,13 @@ void CheckCombine(const Inputs& in) {
         threePoints = threePoints && HasThreePoints(c.polygon);
     }
     std::map<int, Point2DArrayArray> holes;
-    const Point2DArrayArray outlines = Point2DArray::Combine(list, &holes);
+    std::vector<int> errors;
+    const Point2DArrayArray outlines = Point2DArray::Combine(list, &holes, &errors);
     CheckRings(outlines, threePoints);
     for (const auto& entry : holes) {
         CheckRings(entry.second, threePoints);
     }
-    if (in.AllSimple()) {
+    if (in.AllSimple() && errors.empty()) {
         CheckCombineResult(in, shapes, outlines, holes);
     }
 }

@@ -112,6 +112,48 @@ TEST(Point2DArrayRegionInput, SpikesAreTakenOutFirst) {
     EXPECT_DOUBLE_EQ(opened[0].GetArea(), 96.0);
 }
 
+// Unions the fuzz target found losing an input or covering too little: inputs that
+// share many vertices. Where the union cannot take an input out of a hole it
+// encloses, that input is reported; nothing is ever covered twice.
+TEST(Point2DArrayRegionInput, UnionsThatCannotBeSoundReportTheInput) {
+    const Point2DArrayArray cases[] = {
+        {Point2DArray{
+             {11000, 15000}, {15000, 2000}, {9000, 9000}, {4000, 3000}, {0, 0}, {9000, 13000}, {3000, 13000}},
+         Point2DArray{{3000, 13000},
+                      {9000, 9000},
+                      {9000, 13000},
+                      {11000, 15000},
+                      {15000, 9000},
+                      {15000, 2000},
+                      {0, 0},
+                      {4000, 3000}},
+         Rect(4000, 2000, 15000, 3000)},
+        {Point2DArray{{4, 9}, {15, 15}, {2, 2}, {12, 9}, {3, 2}, {13, 7}, {0, 0}}, Rect(11, 9, 12, 11),
+         Point2DArray{{0, 0}, {12, 2}, {15, 15}, {12, 5}, {12, 9}, {6, 6}, {5, 2}},
+         Point2DArray{{5, 11}, {15, 13}, {10, 10}, {9, 6}, {15, 2}, {6, 2}}},
+    };
+    for (const Point2DArrayArray& inputs : cases) {
+        std::map<int, Point2DArrayArray> holes;
+        std::vector<int> errors;
+        const Point2DArrayArray united = Point2DArray::Combine(inputs, &holes, &errors);
+        EXPECT_EQ(errors, std::vector<int>{1});
+        std::vector<Point2DArray> rings(united.begin(), united.end());
+        for (const auto& [index, list] : holes) {
+            rings.insert(rings.end(), list.begin(), list.end());
+        }
+        const Point2D lo = inputs[0].Minimum();
+        const Point2D hi = inputs[0].Maximum();
+        for (int i = 1; i < 40; ++i) {
+            for (int j = 1; j < 40; ++j) {
+                const Point2D p(lo.X + (hi.X - lo.X) * (i + 0.123) / 40,
+                                lo.Y + (hi.Y - lo.Y) * (j + 0.377) / 40);
+                const int w = Winding(std::span<const Point2DArray>(rings), p);
+                EXPECT_TRUE(w == 0 || w == 1) << p.X << " " << p.Y;
+            }
+        }
+    }
+}
+
 // Teeth 250 wide at a 500 pitch, 10000 tall, on a base 100 high.
 Point2DArray VerticalComb(int teeth) {
     Point2DArray comb{{0, 0}, {(teeth - 1) * 500.0 + 250, 0}};

@@ -265,8 +265,9 @@ public:
     [[nodiscard]] static Point2DArrayArray Combine(const Point2DArrayArray& vtxsArray,
                                                    std::map<int, Point2DArrayArray>* openings);
     /// `Combine(vtxsArray, openings)`; the index of every polygon left out because it is no
-    /// region (fewer than 3 points, no area, crossing edges, a coordinate not finite) is
-    /// appended to `errors`.
+    /// region (fewer than 3 points, no area, crossing edges, a coordinate not finite), or that
+    /// could not be cut out of a hole the union encloses (the hole is then left whole), is
+    /// appended to `errors`, each once, in ascending order.
     [[nodiscard]] static Point2DArrayArray Combine(const Point2DArrayArray& vtxsArray,
                                                    std::map<int, Point2DArrayArray>* openings,
                                                    std::vector<int>* errors);
