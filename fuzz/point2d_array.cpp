@@ -220,9 +220,11 @@ int Turn(Point2D a, Point2D b, Point2D c) {
     return (t > margin) - (t < -margin);
 }
 
+// Whether c lies in the box of a–b, widened by the same kind of margin.
 bool Between(Point2D a, Point2D b, Point2D c) {
-    return std::min(a.X, b.X) <= c.X && c.X <= std::max(a.X, b.X) && std::min(a.Y, b.Y) <= c.Y &&
-           c.Y <= std::max(a.Y, b.Y);
+    const double m = 1e-7 * (1.0 + std::max({std::abs(a.X), std::abs(a.Y), std::abs(b.X), std::abs(b.Y)}));
+    return std::min(a.X, b.X) - m <= c.X && c.X <= std::max(a.X, b.X) + m && std::min(a.Y, b.Y) - m <= c.Y &&
+           c.Y <= std::max(a.Y, b.Y) + m;
 }
 
 bool SegmentsMeet(Point2D a, Point2D b, Point2D c, Point2D d) {

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -81,6 +82,7 @@ struct EarFrame {
     }
 };
 
+template <typename Index>
 class EarClipper {
 public:
     explicit EarClipper(std::span<const Point2D> points)
@@ -88,7 +90,7 @@ public:
 
     /// The triangles the tolerance-based procedure cuts; `Remaining()` tells whether it
     /// stalled (three or more entries left).
-    std::vector<std::int16_t> Run() {
+    std::vector<Index> Run() {
         result_.reserve(3 * (points_.size() - 2));
         bool productive = true;
         while (productive && ring_.Count >= 3) {
@@ -132,9 +134,9 @@ private:
                 continue;
             }
             if (r == EarResult::Cut) {
-                result_.push_back(static_cast<std::int16_t>(a));
-                result_.push_back(static_cast<std::int16_t>(b));
-                result_.push_back(static_cast<std::int16_t>(ring_.Next[b]));
+                result_.push_back(static_cast<Index>(a));
+                result_.push_back(static_cast<Index>(b));
+                result_.push_back(static_cast<Index>(ring_.Next[b]));
                 productive = true;
             }
             // Removing position 0 (i is the last position) shifts A down by one.
@@ -210,7 +212,7 @@ private:
     detail::TriangulationRing ring_;
     detail::TriangulationTree tree_;
     std::int32_t treeEntries_ = ring_.Count;
-    std::vector<std::int16_t> result_;
+    std::vector<Index> result_;
 };
 
 bool AllFinite(std::span<const Point2D> points) {
@@ -263,15 +265,15 @@ double RoundingReach(std::span<const Point2D> points) {
 
 // The triangles that keep a positive area in the given coordinates (slivers a
 // snapped reading made may not).
-std::vector<std::int16_t> Positive(std::span<const Point2D> points,
-                                   const std::vector<std::int32_t>& triangles) {
-    std::vector<std::int16_t> result;
+template <typename Index>
+std::vector<Index> Positive(std::span<const Point2D> points, const std::vector<std::int32_t>& triangles) {
+    std::vector<Index> result;
     for (std::size_t k = 0; k + 2 < triangles.size(); k += 3) {
         if (detail::ExactOrientation(points[triangles[k]], points[triangles[k + 1]],
                                      points[triangles[k + 2]]) > 0) {
-            result.insert(result.end(), {static_cast<std::int16_t>(triangles[k]),
-                                         static_cast<std::int16_t>(triangles[k + 1]),
-                                         static_cast<std::int16_t>(triangles[k + 2])});
+            result.insert(result.end(),
+                          {static_cast<Index>(triangles[k]), static_cast<Index>(triangles[k + 1]),
+                           static_cast<Index>(triangles[k + 2])});
         }
     }
     return result;
@@ -282,9 +284,9 @@ std::vector<std::int16_t> Positive(std::span<const Point2D> points,
 // triangulated again exactly (a clockwise one gives nothing: its ears lie outside
 // it). Where that leaves area uncovered and the ring crosses itself, only the
 // procedure's triangles that lie in the ring's region are kept.
-std::vector<std::int16_t> CompleteStalled(std::span<const Point2D> points,
-                                          const std::vector<std::int16_t>& cut) {
-    std::vector<std::int16_t> result;
+template <typename Index>
+std::vector<Index> CompleteStalled(std::span<const Point2D> points, const std::vector<Index>& cut) {
+    std::vector<Index> result;
     if (!(TwiceSignedArea(points) > 0.0)) {
         return result;
     }
@@ -296,7 +298,7 @@ std::vector<std::int16_t> CompleteStalled(std::span<const Point2D> points,
     // Touches blurred by rounding (a rotated drawing) read as touches.
     std::vector<std::int32_t> snapped;
     if (detail::ExactTriangulate(points, RoundingReach(points), snapped) && CoversArea(points, snapped)) {
-        return Positive(points, snapped);
+        return Positive<Index>(points, snapped);
     }
     if (!detail::RingCrossesItself(points)) {
         result.assign(exact.begin(), exact.end());
@@ -310,18 +312,33 @@ std::vector<std::int16_t> CompleteStalled(std::span<const Point2D> points,
     return result;
 }
 
-} // namespace
-
-std::vector<std::int16_t> Point2DArray::DivideTriangle() const {
-    if (points.size() < 3 || points.size() > static_cast<std::size_t>(MaximumCount) || !AllFinite(points)) {
+template <typename Index>
+std::vector<Index> Divide(std::span<const Point2D> points) {
+    if (points.size() < 3 || !AllFinite(points)) {
         return {};
     }
-    EarClipper clipper(points);
-    std::vector<std::int16_t> cut = clipper.Run();
+    EarClipper<Index> clipper(points);
+    std::vector<Index> cut = clipper.Run();
     if (clipper.Remaining() < 3) {
         return cut;
     }
     return CompleteStalled(points, cut);
+}
+
+} // namespace
+
+std::vector<std::int16_t> Point2DArray::DivideTriangle() const {
+    if (points.size() > static_cast<std::size_t>(MaximumCount)) {
+        return {};
+    }
+    return Divide<std::int16_t>(points);
+}
+
+std::vector<std::int32_t> Point2DArray::DivideTriangle32() const {
+    if (points.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max() / 4)) {
+        return {};
+    }
+    return Divide<std::int32_t>(points);
 }
 
 } // namespace Ostrel::Math

@@ -2,6 +2,7 @@
 // down, equality with the plain procedure over a corpus of outlines, the exact
 // triangulation where the tolerance-based ear test stalls, and the 16-bit index limit.
 #include "ostrel/math/collection/Point2DArray.h"
+#include "ostrel/math/collection/Point2DArrayArray.h"
 
 #include "TriangulationCorpus.h"
 #include "TriangulationOracle.h"
@@ -30,6 +31,7 @@ namespace {
 
 using Ostrel::Math::Point2D;
 using Ostrel::Math::Point2DArray;
+using Ostrel::Math::Point2DArrayArray;
 using namespace Ostrel::Math::Testing;
 
 // Sanitizer builds run the large cases at a tenth of the size.
@@ -167,6 +169,36 @@ TEST(Point2DArrayTriangulation, MoreThan32767PointsGiveNoTriangles) {
     EXPECT_EQ(*std::max_element(most.begin(), most.end()), 32766);
     EXPECT_EQ(*std::min_element(most.begin(), most.end()), 0);
     EXPECT_TRUE(Divide(circle(32768)).empty());
+}
+
+// Beyond 16-bit indices the 32-bit form gives the same kind of result: the fan of a
+// convex polygon, and the two rings of a keyhole polygon whose hole has 40000 vertices.
+TEST(Point2DArrayTriangulation, ThirtyTwoBitFormsHaveNoLimitOf32767Points) {
+    const std::size_t n = 40000;
+    Point2DArray circle;
+    for (std::size_t k = 0; k < n; ++k) {
+        const double angle = 2.0 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n);
+        circle.Add(Point2D(1e6 * std::cos(angle), 1e6 * std::sin(angle)));
+    }
+    EXPECT_TRUE(circle.DivideTriangle().empty());
+    const std::vector<std::int32_t> fan = circle.DivideTriangle32();
+    ASSERT_EQ(fan.size(), 3 * (n - 2));
+    EXPECT_EQ(*std::max_element(fan.begin(), fan.end()), static_cast<std::int32_t>(n - 1));
+    // Outline (−2e6 … 2e6 square), bridge from its corner to the hole's vertex 0 and back.
+    Point2DArray keyhole{{-2e6, -2e6}};
+    Point2DArray hole = circle;
+    hole.Reverse(); // clockwise
+    keyhole.Add(hole);
+    keyhole.Add(hole[0]);
+    keyhole.Add(Point2D(-2e6, -2e6));
+    keyhole.Add(Point2D(2e6, -2e6));
+    keyhole.Add(Point2D(2e6, 2e6));
+    keyhole.Add(Point2D(-2e6, 2e6));
+    EXPECT_TRUE(keyhole.GetEndIndexOfLine().empty());
+    EXPECT_EQ(keyhole.GetEndIndexOfLine32().size(), static_cast<std::size_t>(keyhole.Count()));
+    const Point2DArrayArray rings = keyhole.GetOpeningBoundaries();
+    ASSERT_EQ(rings.Count(), 2);
+    EXPECT_EQ(rings[0].Count() + rings[1].Count(), static_cast<int>(n) + 4);
 }
 
 TEST(Point2DArrayTriangulation, HostileCoordinatesTerminateWithValidIndices) {

@@ -216,8 +216,11 @@ public:
     /// vertex `index1`; false below 2 points.
     [[nodiscard]] bool IsCross(int index1, Point2D point) const;
     /// For every vertex, the vertex that follows it on its own ring once the bridges of a keyhole
-    /// polygon are removed; −1 where the outgoing edge is a bridge. Empty above 32767 points.
+    /// polygon are removed; −1 where the outgoing edge is a bridge. Empty above 32767 points,
+    /// which 16-bit indices cannot name: `GetEndIndexOfLine32` has no such limit.
     [[nodiscard]] std::vector<std::int16_t> GetEndIndexOfLine() const;
+    /// `GetEndIndexOfLine` with 32-bit indices, for lists of any length.
+    [[nodiscard]] std::vector<std::int32_t> GetEndIndexOfLine32() const;
 
     // Triangulation (Point2DArrayTriangulation.cpp).
 
@@ -226,8 +229,11 @@ public:
     /// touching, edges walked there and back) is covered whole, up to slivers of the tolerance
     /// along its outline; a clockwise one gives no triangles, one whose edges cross only
     /// triangles inside its region (winding not 0). Empty below 3 points, above 32767 points
-    /// (16-bit indices) and for a coordinate that is not finite.
+    /// (which 16-bit indices cannot name: `DivideTriangle32` has no such limit) and for a
+    /// coordinate that is not finite.
     [[nodiscard]] std::vector<std::int16_t> DivideTriangle() const;
+    /// `DivideTriangle` with 32-bit indices, for lists of any length (the same triangles).
+    [[nodiscard]] std::vector<std::int32_t> DivideTriangle32() const;
 
     // Region operations: openings, clipping, union, cutting.
     // (Point2DArrayRegion*.cpp, Point2DArrayBoundaries.cpp)
