@@ -7,7 +7,8 @@
 // - reversing a list keeps its area (up to rounding); whole turns and the
 //   clockwise test agree;
 // - every finite vertex is on the boundary (`OnEdge`) for `Spatial`;
-// - `Expend` gives one point per vertex of the cleaned outline;
+// - `Expend` gives one point per vertex of the cleaned outline (none for a
+//   closed one moved inwards past its inradius), with a mitre limit one or two;
 // - crossings come in subject order with indices in range, an even number of
 //   them, entries and exits alternating;
 // - link and triangle tables hold indices in range (or −1 for a link);
@@ -158,7 +159,13 @@ void CheckOffset(const Point2DArray& list, bool closed, double offset) {
     Point2DArray cleaned = list;
     cleaned.RemoveContinueNearPoint(closed);
     const int minimum = closed ? 3 : 2;
-    Check(list.Expend(closed, offset).Count() == (cleaned.Count() >= minimum ? cleaned.Count() : 0));
+    const int expected = cleaned.Count() >= minimum ? cleaned.Count() : 0;
+    // Moved inwards past its inradius, a closed outline leaves nothing.
+    const int count = list.Expend(closed, offset).Count();
+    Check(count == expected || (closed && offset < 0.0 && count == 0));
+    // A bevel replaces a corner by two points.
+    const int bevelled = list.Expend(closed, offset, 2.0).Count();
+    Check((bevelled >= expected && bevelled <= 2 * expected) || (closed && offset < 0.0 && bevelled == 0));
 }
 
 void CheckCrossings(const std::vector<CrossInfo>& crossings, int subjectCount, int cutterCount) {

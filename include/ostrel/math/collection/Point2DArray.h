@@ -202,9 +202,17 @@ public:
 
     /// The parallel offset with mitred corners: outwards for a closed polygon of either
     /// orientation, to the right of travel for an open polyline; empty below 3 (closed) or 2 points.
+    /// Every corner is the intersection of its two offset edges, one point per vertex: at a
+    /// sharp corner or a spike it lies far from the vertex (a 0.001-wide spike offset by 1 puts
+    /// it some 2000 away); `Expend(closed, offset, mitreLimit)` bevels such corners. A closed
+    /// polygon moved inwards past its inradius, whose outline would turn inside out, gives an
+    /// empty list.
     [[nodiscard]] Point2DArray Expend(bool closed, double offset) const;
     /// `Expend(true, offset)`.
     [[nodiscard]] Point2DArray Expend(double offset) const;
+    /// `Expend(closed, offset)`, but a corner farther than `mitreLimit` × |offset| from its
+    /// vertex is bevelled: the two ends of its offset edges take its place (two points).
+    [[nodiscard]] Point2DArray Expend(bool closed, double offset, double mitreLimit) const;
 
     // Vertex wedges, bridges and links (Point2DArrayLinks.cpp).
 
