@@ -74,6 +74,13 @@ public:
         DropRepeats();
         SplitEdgesAtTouchingVertices();
         BuildGroups();
+        for (std::int32_t v = 0; v < static_cast<std::int32_t>(vertex_.size()); ++v) {
+            if (alive_[v] != 0) {
+                byX_.push_back(v);
+            }
+        }
+        std::sort(byX_.begin(), byX_.end(),
+                  [&](std::int32_t l, std::int32_t r) { return At(l).X < At(r).X; });
         for (const std::vector<std::int32_t>& group : groups_) {
             if (group.size() >= 2) {
                 Rejoin(group);
@@ -450,35 +457,58 @@ private:
         const double x1 = std::max({pa.X, pb.X, pc.X});
         const double y0 = std::min({pa.Y, pb.Y, pc.Y});
         const double y1 = std::max({pa.Y, pb.Y, pc.Y});
-        for (std::int32_t v = c; v != a; v = next_[v]) {
-            const Point2D q = At(v);
-            const Point2D r = At(next_[v]);
-            if (!(std::max(q.X, r.X) < x0 || std::min(q.X, r.X) > x1 || std::max(q.Y, r.Y) < y0 ||
-                  std::min(q.Y, r.Y) > y1)) {
-                AddThrough(q, r, pa, raysA_);
-                AddThrough(q, r, pb, raysB_);
-                AddThrough(q, r, pc, raysC_);
+        // Edges pass through vertices only once a cut's diagonal did.
+        if (throughEdges_) {
+            for (std::int32_t v = c; v != a; v = next_[v]) {
+                const Point2D q = At(v);
+                const Point2D r = At(next_[v]);
+                if (!(std::max(q.X, r.X) < x0 || std::min(q.X, r.X) > x1 || std::max(q.Y, r.Y) < y0 ||
+                      std::min(q.Y, r.Y) > y1)) {
+                    AddThrough(q, r, pa, raysA_);
+                    AddThrough(q, r, pb, raysB_);
+                    AddThrough(q, r, pc, raysC_);
+                }
             }
-            if (v == c || q.X < x0 || q.X > x1 || q.Y < y0 || q.Y > y1 || q == pa || q == pb || q == pc) {
-                continue;
+        }
+        bool onDiagonal = false;
+        const auto blocks = [&](std::int32_t v) {
+            if (v == a || v == b || v == c || alive_[v] == 0 || loop_[v] != loop_[b]) {
+                return false;
+            }
+            const Point2D q = At(v);
+            if (q.Y < y0 || q.Y > y1 || q == pa || q == pb || q == pc) {
+                return false;
             }
             const int ab = Orient(pa, pb, q);
             const int bc = Orient(pb, pc, q);
             const int ca = Orient(pc, pa, q);
             if (ab < 0 || bc < 0 || ca < 0) {
-                continue;
-            }
-            if (ab > 0 && bc > 0 && ca > 0) {
                 return false;
             }
+            if (ab > 0 && bc > 0 && ca > 0) {
+                return true;
+            }
             // On a side: the triangle lies to the left of it.
+            onDiagonal = onDiagonal || (ab != 0 && bc != 0);
             const auto [s, e] = ab == 0 ? std::pair(pb, pa) : bc == 0 ? std::pair(pc, pb) : std::pair(pa, pc);
-            if (InOpenWedge(q, s, e, At(next_[v])) || InOpenWedge(q, s, e, At(prev_[v]))) {
+            return InOpenWedge(q, s, e, At(next_[v])) || InOpenWedge(q, s, e, At(prev_[v]));
+        };
+        const auto first = std::lower_bound(byX_.begin(), byX_.end(), x0,
+                                            [&](std::int32_t v, double x) { return At(v).X < x; });
+        for (auto it = first; it != byX_.end() && At(*it).X <= x1; ++it) {
+            if (blocks(*it)) {
                 return false;
             }
         }
-        return CornerIsInterior(pa, pb, pc, raysA_) && CornerIsInterior(pb, pc, pa, raysB_) &&
-               CornerIsInterior(pc, pa, pb, raysC_);
+        for (const std::int32_t v : copies_) {
+            if (At(v).X >= x0 && At(v).X <= x1 && blocks(v)) {
+                return false;
+            }
+        }
+        const bool ear = CornerIsInterior(pa, pb, pc, raysA_) && CornerIsInterior(pb, pc, pa, raysB_) &&
+                         CornerIsInterior(pc, pa, pb, raysC_);
+        throughEdges_ = throughEdges_ || (ear && onDiagonal);
+        return ear;
     }
 
     // The node whose outgoing edge starts the gap of the ring's region that the
@@ -606,6 +636,8 @@ private:
         AddNode(vertex_[y], loop);
         groups_[group_[x]].push_back(x2);
         groups_[group_[y]].push_back(y2);
+        copies_.push_back(x2);
+        copies_.push_back(y2);
         group_[x2] = group_[x];
         group_[y2] = group_[y];
         const std::int32_t nextY = next_[y];
@@ -635,6 +667,9 @@ private:
     std::vector<char> alive_;
     std::vector<std::int32_t> group_;
     std::vector<std::vector<std::int32_t>> groups_;
+    std::vector<std::int32_t> byX_;    // the nodes before any cut, by x, for the vertex tests of ears
+    std::vector<std::int32_t> copies_; // the nodes diagonal cuts added since
+    bool throughEdges_ = false;        // whether a cut's diagonal passed through a vertex
     std::vector<Ray> raysA_;
     std::vector<Ray> raysB_;
     std::vector<Ray> raysC_;
