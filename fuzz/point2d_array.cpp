@@ -19,6 +19,7 @@
 #include "ostrel/math/core/Calc.h"
 
 #include "FuzzInput.h"
+#include "TriangleCoverage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -287,22 +288,7 @@ void CheckCoverage(const Point2DArray& list, const std::vector<std::int16_t>& tr
     if (!IsSimple(list) || list.IsClockwise()) {
         return;
     }
-    double extent = 0.0;
-    double perimeter = 0.0;
-    for (int i = 0; i < list.Count(); ++i) {
-        extent = std::max({extent, std::abs(list[i].X), std::abs(list[i].Y)});
-        perimeter += list[i].Distance(list[(i + 1) % list.Count()]);
-    }
-    double sum = 0.0;
-    for (std::size_t k = 0; k < triangles.size(); k += 3) {
-        const Point2D a = list[triangles[k]];
-        const Point2D b = list[triangles[k + 1]];
-        const Point2D c = list[triangles[k + 2]];
-        const double twice = (b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X);
-        Check(twice >= -1e-12 * extent * extent);
-        sum += twice;
-    }
-    Check(std::abs(sum / 2.0 - list.GetArea()) <= 0.001 * perimeter + 1e-9 * extent * extent);
+    Check(Ostrel::Fuzz::CoversPolygon(list, triangles));
 }
 
 void CheckLinksAndTriangles(const Point2DArray& list) {

@@ -20,6 +20,7 @@
 
 #include "FuzzInput.h"
 #include "RegionReference.h"
+#include "TriangleCoverage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -218,22 +219,7 @@ double OutlineArea(const Point2DArrayArray& result) {
 }
 
 void CheckCovered(const Point2DArray& piece) {
-    const std::vector<std::int16_t> triangles = piece.DivideTriangle();
-    double extent = 0.0;
-    for (const Point2D p : piece) {
-        extent = std::max({extent, std::abs(p.X), std::abs(p.Y)});
-    }
-    double sum = 0.0;
-    for (std::size_t k = 0; k < triangles.size(); k += 3) {
-        const Point2D a = piece[triangles[k]];
-        const Point2D b = piece[triangles[k + 1]];
-        const Point2D c = piece[triangles[k + 2]];
-        const double twice = (b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X);
-        Check(twice >= -1e-12 * extent * extent);
-        sum += twice;
-    }
-    const double area = Ostrel::Fuzz::ShoelaceArea(ToRing(piece));
-    Check(std::abs(sum / 2.0 - area) <= 0.001 * Perimeter(ToRing(piece)) + 1e-9 * extent * extent);
+    Check(Ostrel::Fuzz::CoversPolygon(piece, piece.DivideTriangle()));
 }
 
 void CheckOpeningResult(const Inputs& in, const Point2DArrayArray& pieces) {

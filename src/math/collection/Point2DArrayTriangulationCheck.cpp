@@ -12,10 +12,7 @@
 
 namespace Ostrel::Math::detail {
 
-namespace {
-
-// Whether the segments p–q and r–s cross at a point inside both.
-bool Cross(Point2D p, Point2D q, Point2D r, Point2D s) {
+bool SegmentsCross(Point2D p, Point2D q, Point2D r, Point2D s) {
     const int pr = ExactOrientation(p, q, r);
     const int ps = ExactOrientation(p, q, s);
     if (pr == 0 || ps == 0 || pr == ps) {
@@ -25,6 +22,8 @@ bool Cross(Point2D p, Point2D q, Point2D r, Point2D s) {
     const int rq = ExactOrientation(r, s, q);
     return rp != 0 && rq != 0 && rp != rq;
 }
+
+namespace {
 
 bool StrictlyInside(Point2D a, Point2D b, Point2D c, Point2D p) {
     return ExactOrientation(a, b, p) > 0 && ExactOrientation(b, c, p) > 0 && ExactOrientation(c, a, p) > 0;
@@ -42,7 +41,7 @@ bool EntersTriangle(Point2D a, Point2D b, Point2D c, Point2D p, Point2D q) {
     if (StrictlyInside(a, b, c, p) || StrictlyInside(a, b, c, q)) {
         return true;
     }
-    if (Cross(p, q, a, b) || Cross(p, q, b, c) || Cross(p, q, c, a)) {
+    if (SegmentsCross(p, q, a, b) || SegmentsCross(p, q, b, c) || SegmentsCross(p, q, c, a)) {
         return true;
     }
     Point2D contacts[5];
@@ -96,7 +95,7 @@ bool RingCrossesItself(std::span<const Point2D> points) {
             if (std::max(r.Y, s.Y) < y0 || std::min(r.Y, s.Y) > y1) {
                 continue;
             }
-            if (Cross(p, q, r, s)) {
+            if (SegmentsCross(p, q, r, s)) {
                 return true;
             }
         }

@@ -7,6 +7,10 @@
 
 namespace Ostrel::Math::detail {
 
+/// Whether the segments p–q and r–s cross at a point inside both, at an angle
+/// (exact orientation).
+[[nodiscard]] bool SegmentsCross(Point2D p, Point2D q, Point2D r, Point2D s);
+
 /// Whether two edges of the closed ring `points` cross each other: meet at a point
 /// inside both, off either's ends, at an angle (exact orientation). Touching at a
 /// vertex and running along each other are not crossings.

@@ -11,6 +11,7 @@
 #include "Point2DArrayTriangulationExact.h"
 
 #include "ExactOrientation.h"
+#include "Point2DArrayTriangulationCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -563,7 +564,7 @@ private:
             if (q != pu && q != pw && Orient(pu, pw, q) == 0 && !SameWay(q, pu, pw)) {
                 return false; // a vertex on the open diagonal
             }
-            if (Crosses(pu, pw, q, r)) {
+            if (SegmentsCross(pu, pw, q, r)) {
                 return false;
             }
             AddThrough(q, r, pu, raysA_);
@@ -573,18 +574,6 @@ private:
         gapU = GapStart(pu, pw, raysA_);
         gapW = GapStart(pw, pu, raysB_);
         return gapU >= 0 && gapW >= 0;
-    }
-
-    // Whether the segments p–q and r–s cross at a point inside both.
-    [[nodiscard]] static bool Crosses(Point2D p, Point2D q, Point2D r, Point2D s) {
-        const int pr = Orient(p, q, r);
-        const int ps = Orient(p, q, s);
-        if (pr == 0 || ps == 0 || pr == ps) {
-            return false;
-        }
-        const int rp = Orient(r, s, p);
-        const int rq = Orient(r, s, q);
-        return rp != 0 && rq != 0 && rp != rq;
     }
 
     // Splits the loop of `count` nodes through `b` along the shortest diagonal found

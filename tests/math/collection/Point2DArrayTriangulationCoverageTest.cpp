@@ -7,6 +7,8 @@
 #include "RegionFixtures.h"
 #include "TriangulationCoverage.h"
 
+#include "support/Sanitized.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,14 +16,6 @@
 #include <limits>
 #include <string>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define OSTREL_TEST_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define OSTREL_TEST_SANITIZED 1
-#endif
-#endif
 
 namespace Ostrel::Math {
 namespace {

@@ -7,6 +7,8 @@
 #include "TriangulationCorpus.h"
 #include "TriangulationOracle.h"
 
+#include "support/Sanitized.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,14 +20,6 @@
 #include <numbers>
 #include <string>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define OSTREL_TEST_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define OSTREL_TEST_SANITIZED 1
-#endif
-#endif
 
 namespace {
 
