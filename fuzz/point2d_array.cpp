@@ -7,15 +7,21 @@
 // - reversing a list keeps its area (up to rounding); whole turns and the
 //   clockwise test agree;
 // - every finite vertex is on the boundary (`OnEdge`) for `Spatial`;
-// - `Expend` gives one point per vertex of the cleaned outline;
+// - `Expend` gives one point per vertex of the cleaned outline (none for a
+//   closed one moved inwards past its inradius), with a mitre limit one or two;
 // - crossings come in subject order with indices in range, an even number of
 //   them, entries and exits alternating;
-// - link and triangle tables hold indices in range (or −1 for a link).
+// - link and triangle tables hold indices in range (or −1 for a link);
+// - the triangles of a simple counter-clockwise polygon cover it: none of
+//   negative area, their areas adding up to the polygon's within 0.001 × its
+//   perimeter.
 #include "ostrel/math/collection/Point2DArray.h"
 #include "ostrel/math/core/Calc.h"
 
 #include "FuzzInput.h"
+#include "TriangleCoverage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -154,7 +160,13 @@ void CheckOffset(const Point2DArray& list, bool closed, double offset) {
     Point2DArray cleaned = list;
     cleaned.RemoveContinueNearPoint(closed);
     const int minimum = closed ? 3 : 2;
-    Check(list.Expend(closed, offset).Count() == (cleaned.Count() >= minimum ? cleaned.Count() : 0));
+    const int expected = cleaned.Count() >= minimum ? cleaned.Count() : 0;
+    // Moved inwards past its inradius, a closed outline leaves nothing.
+    const int count = list.Expend(closed, offset).Count();
+    Check(count == expected || (closed && offset < 0.0 && count == 0));
+    // A bevel replaces a corner by two points.
+    const int bevelled = list.Expend(closed, offset, 2.0).Count();
+    Check((bevelled >= expected && bevelled <= 2 * expected) || (closed && offset < 0.0 && bevelled == 0));
 }
 
 void CheckCrossings(const std::vector<CrossInfo>& crossings, int subjectCount, int cutterCount) {
@@ -208,6 +220,77 @@ std::vector<std::int16_t> PlainEndIndexOfLine(const Point2DArray& p) {
     return {next.begin(), next.end()};
 }
 
+// The turn a → b → c, read as straight when within a margin far above the
+// rounding: the simplicity test below errs towards "not simple".
+int Turn(Point2D a, Point2D b, Point2D c) {
+    const double t = (b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X);
+    const double margin = 1e-9 * (a.Distance(b) + 1.0) * (a.Distance(c) + 1.0);
+    return (t > margin) - (t < -margin);
+}
+
+// Whether c lies in the box of a–b, widened by the same kind of margin.
+bool Between(Point2D a, Point2D b, Point2D c) {
+    const double m = 1e-7 * (1.0 + std::max({std::abs(a.X), std::abs(a.Y), std::abs(b.X), std::abs(b.Y)}));
+    return std::min(a.X, b.X) - m <= c.X && c.X <= std::max(a.X, b.X) + m && std::min(a.Y, b.Y) - m <= c.Y &&
+           c.Y <= std::max(a.Y, b.Y) + m;
+}
+
+bool SegmentsMeet(Point2D a, Point2D b, Point2D c, Point2D d) {
+    const int abc = Turn(a, b, c);
+    const int abd = Turn(a, b, d);
+    const int cda = Turn(c, d, a);
+    const int cdb = Turn(c, d, b);
+    if (abc * abd < 0 && cda * cdb < 0) {
+        return true;
+    }
+    return (abc == 0 && Between(a, b, c)) || (abd == 0 && Between(a, b, d)) ||
+           (cda == 0 && Between(c, d, a)) || (cdb == 0 && Between(c, d, b));
+}
+
+// A polygon whose edges meet only where neighbours share an end, with finite
+// coordinates of moderate size and no edge shorter than the tolerance.
+bool IsSimple(const Point2DArray& list) {
+    const int n = list.Count();
+    if (n < 3) {
+        return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        const Point2D a = list[i];
+        const Point2D b = list[(i + 1) % n];
+        if (!(std::abs(a.X) < 1e6 && std::abs(a.Y) < 1e6) || a.Distance(b) < 0.01) {
+            return false;
+        }
+        for (int j = i + 1; j < n; ++j) {
+            const bool neighbours = j == i + 1 || (i == 0 && j == n - 1);
+            const Point2D c = list[j];
+            const Point2D d = list[(j + 1) % n];
+            if (neighbours) {
+                // Only the shared end; a neighbour folding back along the edge overlaps it.
+                const Point2D far = j == i + 1 ? d : c;
+                const Point2D near = j == i + 1 ? a : b;
+                if (Turn(a, b, far) == 0 && Between(a, b, far)) {
+                    return false;
+                }
+                if (Turn(c, d, near) == 0 && Between(c, d, near)) {
+                    return false;
+                }
+                continue;
+            }
+            if (SegmentsMeet(a, b, c, d)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void CheckCoverage(const Point2DArray& list, const std::vector<std::int16_t>& triangles) {
+    if (!IsSimple(list) || list.IsClockwise()) {
+        return;
+    }
+    Check(Ostrel::Fuzz::CoversPolygon(list, triangles));
+}
+
 void CheckLinksAndTriangles(const Point2DArray& list) {
     const int count = list.Count();
     const std::vector<std::int16_t> links = list.GetEndIndexOfLine();
@@ -220,6 +303,7 @@ void CheckLinksAndTriangles(const Point2DArray& list) {
     for (const std::int16_t index : triangles) {
         Check(index >= 0 && index < count);
     }
+    CheckCoverage(list, triangles);
 }
 
 void CheckVertexTests(const Point2DArray& list, Reader& in, Point2D p) {

@@ -10,12 +10,17 @@
 //   run counter-clockwise and union holes clockwise;
 // - the area is that of the region: for rectangles exactly the count of unit
 //   cells of the grid; otherwise within the bounds the inputs' areas set;
-// - a union keeps a part of every input (a point well inside it).
+// - a union keeps a part of every input (a point well inside it), where it
+//   reports none left out;
+// - the triangles of every opening piece (Opening → DivideTriangle, the path a
+//   host takes to draw a wall with openings) cover it: none of negative area,
+//   their areas adding up to the piece's within 0.001 × its perimeter.
 #include "ostrel/math/collection/Point2DArray.h"
 #include "ostrel/math/collection/Point2DArrayArray.h"
 
 #include "FuzzInput.h"
 #include "RegionReference.h"
+#include "TriangleCoverage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -213,8 +218,13 @@ double OutlineArea(const Point2DArrayArray& result) {
     return area;
 }
 
+void CheckCovered(const Point2DArray& piece) {
+    Check(Ostrel::Fuzz::CoversPolygon(piece, piece.DivideTriangle()));
+}
+
 void CheckOpeningResult(const Inputs& in, const Point2DArrayArray& pieces) {
     for (const Point2DArray& piece : pieces) {
+        CheckCovered(piece);
         for (const Point2D p : piece) {
             const Vertex v{p.X, p.Y};
             Check(Ostrel::Fuzz::InsideOrOn(in.subject.ring, v, in.vertexTolerance));
@@ -357,12 +367,13 @@ void CheckCombine(const Inputs& in) {
         threePoints = threePoints && HasThreePoints(c.polygon);
     }
     std::map<int, Point2DArrayArray> holes;
-    const Point2DArrayArray outlines = Point2DArray::Combine(list, &holes);
+    std::vector<int> errors;
+    const Point2DArrayArray outlines = Point2DArray::Combine(list, &holes, &errors);
     CheckRings(outlines, threePoints);
     for (const auto& entry : holes) {
         CheckRings(entry.second, threePoints);
     }
-    if (in.AllSimple()) {
+    if (in.AllSimple() && errors.empty()) {
         CheckCombineResult(in, shapes, outlines, holes);
     }
 }

@@ -11,15 +11,9 @@ namespace Ostrel::Math {
 
 Point2DArrayArray Point2DArray::GetOpeningBoundaries() const {
     Point2DArrayArray result;
-    const std::vector<std::int16_t> next = GetEndIndexOfLine();
+    // The 32-bit links: the library's own keyhole results may exceed 32767 points.
+    const std::vector<std::int32_t> next = GetEndIndexOfLine32();
     const int n = Count();
-    if (static_cast<int>(next.size()) != n) {
-        // Beyond the range of the link table the polygon is taken as one ring.
-        if (n > 0) {
-            result.Add(*this);
-        }
-        return result;
-    }
     // Each vertex goes to one ring at most: a walk stops at a bridge or at a
     // vertex already taken (for a sound keyhole polygon, where it started).
     std::vector<char> taken(static_cast<std::size_t>(n), 0);

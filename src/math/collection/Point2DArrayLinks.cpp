@@ -111,9 +111,17 @@ bool Point2DArray::IsCross(int index1, Point2D point) const {
 }
 
 std::vector<std::int16_t> Point2DArray::GetEndIndexOfLine() const {
-    const std::size_t count = points.size();
-    if (count > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) {
+    if (points.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) {
         return {}; // beyond what 16-bit indices can name
+    }
+    const std::vector<std::int32_t> next = GetEndIndexOfLine32();
+    return {next.begin(), next.end()};
+}
+
+std::vector<std::int32_t> Point2DArray::GetEndIndexOfLine32() const {
+    const std::size_t count = points.size();
+    if (count > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+        return {};
     }
     const int last = static_cast<int>(count) - 1;
     // The successor and the predecessor of every vertex on its ring; −1 once its

@@ -260,7 +260,8 @@ int WindingNumber(const Point2DArray& ring, Point2D p) {
 }
 
 bool IsDegenerate(const Point2DArray& ring) {
-    return ring.Count() < 3 || !(std::abs(SignedArea(ring)) >= 0.5 * Calc::Epsilon * Perimeter(ring));
+    return ring.Count() < 3 || HasNonFinite(ring) ||
+           !(std::abs(SignedArea(ring)) >= 0.5 * Calc::Epsilon * Perimeter(ring));
 }
 
 bool IsInsideOrOn(const Point2DArray& polygon, Point2D p) {

@@ -138,17 +138,21 @@ struct UnionResult {
 };
 
 // Copies of the inputs, cleaned and counter-clockwise, with their initial
-// states: skipped when too small, or the same ring as a later input.
-std::vector<Point2DArray> PrepareInputs(const Point2DArrayArray& vtxsArray, std::vector<int>& states) {
+// states: skipped when too small or no region (`refused`, in index order), or the
+// same ring as a later input.
+std::vector<Point2DArray> PrepareInputs(const Point2DArrayArray& vtxsArray, std::vector<int>& states,
+                                        std::vector<int>& refused) {
     std::vector<Point2DArray> inputs(vtxsArray.begin(), vtxsArray.end());
     states.assign(inputs.size(), StatePending);
     for (std::size_t k = 0; k < inputs.size(); ++k) {
         inputs[k].RemoveContinueNearPoint(true);
+        RemoveSpikes(inputs[k]);
         if (SignedArea(inputs[k]) < 0.0) {
             inputs[k].Reverse();
         }
-        if (IsDegenerate(inputs[k])) {
+        if (IsDegenerate(inputs[k]) || IsRefused(inputs[k])) {
             states[k] = StateSkipped;
+            refused.push_back(static_cast<int>(k));
         }
     }
     return inputs;
@@ -168,9 +172,11 @@ Point2DArray MergeFromInput(const Point2DArray& input, const Point2DArray& outli
     return input.CombineDivide(outline, crosses, holes, flag);
 }
 
-// Grows the outline of `result` by every pending input that overlaps it.
+// Grows the outline of `result` by every pending input that overlaps it; `unmerged`
+// receives the inputs that meet the outline but could not be merged with it.
 void MergeInto(UnionResult& result, std::size_t index, const std::vector<Point2DArray>& inputs,
-               std::map<int, Point2DArrayArray>* openings) {
+               std::map<int, Point2DArrayArray>* openings, std::vector<std::size_t>& unmerged) {
+    std::vector<char> met(inputs.size(), 0);
     // Every restart settles one more input.
     for (std::size_t round = 0; round <= inputs.size(); ++round) {
         bool restart = false;
@@ -180,6 +186,7 @@ void MergeInto(UnionResult& result, std::size_t index, const std::vector<Point2D
             }
             std::vector<CrossInfo> crosses;
             const int type = CheckOpeningGeometryType(result.Outline, inputs[k], crosses);
+            met[k] = type >= 0 && type <= 3 ? 1 : met[k];
             // An input is absorbed, or takes the outline's place, only where the
             // checks agree: a ray through collinear vertices can mislead the
             // classification, and the input then stays pending.
@@ -218,20 +225,54 @@ void MergeInto(UnionResult& result, std::size_t index, const std::vector<Point2D
             }
         }
         if (!restart) {
-            return;
+            break;
+        }
+    }
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+        if (met[k] != 0 && result.States[k] == StatePending) {
+            unmerged.push_back(k);
         }
     }
 }
 
-// Takes from the holes of an outline what the other inputs cover.
+// An input that meets an outline but could not be merged with it (crossings that
+// do not make a consistent walk, as where the two share many vertices) is not
+// left to start an outline of its own, which would cover the overlap twice: what
+// of it lies outside the outline, and outside what was added for such inputs
+// before, is added as outlines of their own (touching the outline, never
+// overlapping it). Where that cut cannot be made either (inputs that only touch
+// the outline are read as meeting it), the input stays pending and starts an
+// outline of its own.
+void AddOutsideParts(std::vector<UnionResult>& results, std::size_t r, std::size_t k,
+                     const std::vector<Point2DArray>& inputs, std::size_t& added) {
+    Point2DArrayArray cutters{results[r].Outline};
+    for (std::size_t a = results.size() - added; a < results.size(); ++a) {
+        cutters.Add(results[a].Outline);
+    }
+    std::vector<int> errors;
+    const Point2DArrayArray outside = Point2DArray::Opening(inputs[k], cutters, &errors);
+    if (!errors.empty()) {
+        return;
+    }
+    results[r].States[k] = StateApplied;
+    for (const Point2DArray& piece : outside) {
+        results.push_back({piece, results[r].States, false});
+        ++added;
+    }
+}
+
+// Takes from the holes of an outline what the other inputs cover; the inputs that
+// could not be cut out of a hole (the hole then stays whole) go to `errors`.
 void ReduceHoles(Point2DArrayArray& holes, const std::vector<Point2DArray>& inputs,
-                 const std::vector<int>& initialStates, std::size_t seed) {
+                 const std::vector<int>& initialStates, std::size_t seed, std::vector<int>* errors) {
     Point2DArrayArray cutters;
+    std::vector<int> source;
     for (std::size_t k = 0; k < inputs.size(); ++k) {
         if (k != seed && initialStates[k] < StateSkipped) {
             Point2DArray c = inputs[k];
             c.Reverse();
             cutters.Add(std::move(c));
+            source.push_back(static_cast<int>(k));
         }
     }
     std::vector<std::pair<Point2D, Point2D>> boxes;
@@ -251,15 +292,27 @@ void ReduceHoles(Point2DArrayArray& holes, const std::vector<Point2DArray>& inpu
         const double margin =
             1.0 + 1e-9 * std::max({std::abs(lo.X), std::abs(lo.Y), std::abs(hi.X), std::abs(hi.Y)});
         Point2DArrayArray near;
+        std::vector<int> nearSource;
         for (int k = 0; k < cutters.Count(); ++k) {
             const auto& [cMin, cMax] = boxes[static_cast<std::size_t>(k)];
             const bool apart = cMin.X - hi.X > margin || lo.X - cMax.X > margin || cMin.Y - hi.Y > margin ||
                                lo.Y - cMax.Y > margin;
             if (!apart) {
                 near.Add(cutters[k]);
+                nearSource.push_back(source[static_cast<std::size_t>(k)]);
             }
         }
-        for (Point2DArray& piece : Point2DArray::Opening(outline, near)) {
+        std::vector<int> failed;
+        Point2DArrayArray pieces = Point2DArray::Opening(outline, near, &failed);
+        for (const int f : failed) {
+            // A cutter that lies apart from the hole is reported as not applied too.
+            std::vector<CrossInfo> crosses;
+            const int type = CheckOpeningGeometryType(outline, near[f], crosses);
+            if (type != 4 && errors != nullptr) {
+                errors->push_back(nearSource[static_cast<std::size_t>(f)]);
+            }
+        }
+        for (Point2DArray& piece : pieces) {
             piece.Reverse();
             reduced.Add(std::move(piece));
         }
@@ -273,10 +326,16 @@ void ReduceHoles(Point2DArrayArray& holes, const std::vector<Point2DArray>& inpu
 namespace Ostrel::Math {
 
 Point2DArrayArray Point2DArray::Combine(const Point2DArrayArray& vtxsArray,
-                                        std::map<int, Point2DArrayArray>* openings) {
+                                        std::map<int, Point2DArrayArray>* openings,
+                                        std::vector<int>* errors) {
     using namespace detail;
     std::vector<int> states;
-    const std::vector<Point2DArray> inputs = PrepareInputs(vtxsArray, states);
+    std::vector<int> refused;
+    const std::vector<Point2DArray> inputs = PrepareInputs(vtxsArray, states, refused);
+    const std::size_t start = errors != nullptr ? errors->size() : 0;
+    if (errors != nullptr) {
+        errors->insert(errors->end(), refused.begin(), refused.end());
+    }
     Point2DArrayArray result;
     // The first input with an area starts the first outline.
     std::size_t seed = 0;
@@ -296,9 +355,15 @@ Point2DArrayArray Point2DArray::Combine(const Point2DArrayArray& vtxsArray,
     states[seed] = StateApplied;
     std::vector<UnionResult> results;
     results.push_back({inputs[seed], states});
-    // Every further outline is started by a distinct pending input.
-    for (std::size_t r = 0; r < results.size() && r < inputs.size(); ++r) {
-        MergeInto(results[r], r, inputs, openings);
+    // Every further outline is started by a distinct pending input, or is a part of
+    // an input that could not be merged (each such input is settled once).
+    for (std::size_t r = 0; r < results.size(); ++r) {
+        std::vector<std::size_t> unmerged;
+        MergeInto(results[r], r, inputs, openings, unmerged);
+        std::size_t added = 0;
+        for (const std::size_t k : unmerged) {
+            AddOutsideParts(results, r, k, inputs, added);
+        }
         std::vector<int> next = results[r].States;
         for (std::size_t k = 0; k < inputs.size(); ++k) {
             if (next[k] == StatePending) {
@@ -310,18 +375,28 @@ Point2DArrayArray Point2DArray::Combine(const Point2DArrayArray& vtxsArray,
         if (openings != nullptr) {
             const auto entry = openings->find(static_cast<int>(r));
             if (entry != openings->end()) {
-                ReduceHoles(entry->second, inputs, initialStates, seed);
+                ReduceHoles(entry->second, inputs, initialStates, seed, errors);
             }
         }
     }
     for (UnionResult& r : results) {
         result.Add(std::move(r.Outline));
     }
+    if (errors != nullptr) {
+        std::sort(errors->begin() + static_cast<std::ptrdiff_t>(start), errors->end());
+        errors->erase(std::unique(errors->begin() + static_cast<std::ptrdiff_t>(start), errors->end()),
+                      errors->end());
+    }
     return result;
 }
 
+Point2DArrayArray Point2DArray::Combine(const Point2DArrayArray& vtxsArray,
+                                        std::map<int, Point2DArrayArray>* openings) {
+    return Combine(vtxsArray, openings, nullptr);
+}
+
 Point2DArrayArray Point2DArray::Combine(const Point2DArrayArray& vtxsArray) {
-    return Combine(vtxsArray, nullptr);
+    return Combine(vtxsArray, nullptr, nullptr);
 }
 
 } // namespace Ostrel::Math

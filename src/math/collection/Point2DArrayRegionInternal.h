@@ -113,6 +113,17 @@ enum class Placement { FirstVertexOutside, InteriorOutside, Inside };
 /// Appends the vertices of `ring` from `from` up to and including `to`, wrapping (at most one turn).
 void AppendRun(Point2DArray& out, const Point2DArray& ring, int from, int to);
 
+// Inputs (Point2DArrayRegionInput.cpp).
+
+/// Whether a coordinate of `ring` is not finite.
+[[nodiscard]] bool HasNonFinite(const Point2DArray& ring);
+/// Whether `ring` is no region the operations take: a coordinate that is not finite, or
+/// edges that cross each other (touching is not crossing).
+[[nodiscard]] bool IsRefused(const Point2DArray& ring);
+/// Takes the spikes (vertices where the ring turns back on itself) out of `ring`, with
+/// `RemovePricklePoint(true)`; a ring without one stays as it was.
+void RemoveSpikes(Point2DArray& ring);
+
 // Result checks (Point2DArrayRegionCheck.cpp).
 
 /// The shoelace area: positive counter-clockwise; a keyhole ring gives outline minus holes; 0

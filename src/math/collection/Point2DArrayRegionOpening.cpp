@@ -30,6 +30,7 @@ struct Piece {
 Point2DArray PrepareSubject(const Point2DArray& source) {
     Point2DArray subject = source;
     subject.RemoveContinueNearPoint(true);
+    RemoveSpikes(subject);
     if (SignedArea(subject) < 0.0) {
         subject.Reverse();
     }
@@ -51,11 +52,12 @@ std::vector<Point2DArray> PrepareCutters(std::span<const Point2DArray> source, R
     for (std::size_t k = 0; k < cutters.size(); ++k) {
         Point2DArray& c = cutters[k];
         c.RemoveContinueNearPoint(true);
+        RemoveSpikes(c);
         const double area = SignedArea(c);
         if ((mode == RegionMode::Opening) == (area > 0.0)) {
             c.Reverse();
         }
-        if (IsDegenerate(c)) {
+        if (IsDegenerate(c) || IsRefused(c)) {
             states[k] = StateSkipped;
         }
     }
@@ -65,13 +67,17 @@ std::vector<Point2DArray> PrepareCutters(std::span<const Point2DArray> source, R
 // Drives the cutters over the pieces: the split walks, removals and bridges.
 class CutRun {
 public:
-    CutRun(RegionMode mode, std::vector<Point2DArray> cutters, bool inPlace)
+    CutRun(RegionMode mode, std::vector<Point2DArray> cutters, bool inPlace, const Point2DArray& subject)
         : mode(mode), cutters(std::move(cutters)), inPlace(inPlace) {
-        std::size_t vertices = 0;
+        // The pieces are faces of the arrangement of all the edges, of which e edges
+        // make at most e(e − 1)/2 + e + 1: a bound that valid input never reaches
+        // (two interleaved combs of n teeth give some n² pieces), and that still
+        // bounds the work on hostile input.
+        std::size_t edges = static_cast<std::size_t>(subject.Count());
         for (const Point2DArray& c : this->cutters) {
-            vertices += static_cast<std::size_t>(c.Count());
+            edges += static_cast<std::size_t>(c.Count());
         }
-        maxPieces = 4 * vertices + 16;
+        maxPieces = edges * (edges + 1) / 2 + 16;
     }
 
     // The cache refers to the run's own cutters, so a run is never copied.
@@ -274,12 +280,22 @@ Point2DArrayArray CutIntoPieces(const Point2DArray& source, std::span<const Poin
     Point2DArrayArray result;
     const std::size_t count = cutterList.size();
     Point2DArray subject = PrepareSubject(source);
-    // A subject without area (too few points, or a figure-eight) is no outline to cut.
+    // A subject without area (too few points, or a figure-eight) or whose edges cross
+    // is no outline to cut; one with a coordinate that is not finite is no piece.
     if (count == 0 || IsDegenerate(subject)) {
         for (std::size_t k = 0; k < count && errors != nullptr; ++k) {
             errors->push_back(static_cast<int>(k));
         }
-        result.Add(source);
+        if (!HasNonFinite(source)) {
+            result.Add(source);
+        }
+        return result;
+    }
+    if (IsRefused(subject)) {
+        for (std::size_t k = 0; k < count && errors != nullptr; ++k) {
+            errors->push_back(static_cast<int>(k));
+        }
+        result.Add(std::move(subject)); // cleaned and counter-clockwise, as a run leaves it
         return result;
     }
     std::vector<int> states;
@@ -288,7 +304,7 @@ Point2DArrayArray CutIntoPieces(const Point2DArray& source, std::span<const Poin
     std::vector<Piece> pieces;
     const bool sound = IsSoundSubject(subject);
     pieces.push_back({std::move(subject), states, false, sound});
-    CutRun(mode, std::move(cutters), false).Run(pieces);
+    CutRun(mode, std::move(cutters), false, pieces.front().Points).Run(pieces);
     for (Piece& piece : pieces) {
         if (piece.Removed) {
             continue;
@@ -312,10 +328,10 @@ std::vector<int> CutInPlace(Point2DArray& subject, std::span<const Point2DArray>
     std::vector<Point2DArray> cutters = PrepareCutters(cutterList, mode, states);
     std::vector<Piece> pieces;
     Point2DArray prepared = PrepareSubject(subject);
-    if (!IsDegenerate(prepared) && count > 0) {
+    if (!IsDegenerate(prepared) && !IsRefused(prepared) && count > 0) {
         const bool sound = IsSoundSubject(prepared);
         pieces.push_back({std::move(prepared), states, false, sound});
-        CutRun(mode, std::move(cutters), true).Run(pieces);
+        CutRun(mode, std::move(cutters), true, pieces.front().Points).Run(pieces);
         states = pieces.front().States;
     } else {
         std::fill(states.begin(), states.end(), StatePending);

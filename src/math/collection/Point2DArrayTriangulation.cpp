@@ -1,18 +1,22 @@
 // Point2DArray::DivideTriangle: ear clipping over a linked ring of the vertices,
 // with the chain tests of each ear narrowed to the edges an edge tree finds near
-// its diagonal, and an exact finish where the tolerance-based test stalls.
+// its diagonal, and an exact triangulation where the tolerance-based test stalls.
 #include "ostrel/math/collection/Point2DArray.h"
 
 #include "ostrel/math/core/Calc.h"
 
-#include "Point2DArrayTriangulationFallback.h"
+#include "ExactOrientation.h"
+#include "Point2DArrayTriangulationCheck.h"
+#include "Point2DArrayTriangulationExact.h"
 #include "Point2DArrayTriangulationRing.h"
 #include "Point2DArrayTriangulationTree.h"
 #include "SegmentFrame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -78,12 +82,15 @@ struct EarFrame {
     }
 };
 
+template <typename Index>
 class EarClipper {
 public:
     explicit EarClipper(std::span<const Point2D> points)
         : points_(points), ring_(static_cast<std::int32_t>(points.size())), tree_(points, ring_) {}
 
-    std::vector<std::int16_t> Run() {
+    /// The triangles the tolerance-based procedure cuts; `Remaining()` tells whether it
+    /// stalled (three or more entries left).
+    std::vector<Index> Run() {
         result_.reserve(3 * (points_.size() - 2));
         bool productive = true;
         while (productive && ring_.Count >= 3) {
@@ -98,11 +105,10 @@ public:
                 break;
             }
         }
-        if (ring_.Count >= 3) {
-            detail::FinishTriangulation(points_, ring_, tree_, result_);
-        }
         return std::move(result_);
     }
+
+    [[nodiscard]] std::int32_t Remaining() const { return ring_.Count; }
 
 private:
     // One pass over the positions i = 0, 1, … of the shrinking ring; false when fewer
@@ -128,9 +134,9 @@ private:
                 continue;
             }
             if (r == EarResult::Cut) {
-                result_.push_back(static_cast<std::int16_t>(a));
-                result_.push_back(static_cast<std::int16_t>(b));
-                result_.push_back(static_cast<std::int16_t>(ring_.Next[b]));
+                result_.push_back(static_cast<Index>(a));
+                result_.push_back(static_cast<Index>(b));
+                result_.push_back(static_cast<Index>(ring_.Next[b]));
                 productive = true;
             }
             // Removing position 0 (i is the last position) shifts A down by one.
@@ -206,16 +212,133 @@ private:
     detail::TriangulationRing ring_;
     detail::TriangulationTree tree_;
     std::int32_t treeEntries_ = ring_.Count;
-    std::vector<std::int16_t> result_;
+    std::vector<Index> result_;
 };
+
+bool AllFinite(std::span<const Point2D> points) {
+    return std::all_of(points.begin(), points.end(),
+                       [](Point2D p) { return std::isfinite(p.X) && std::isfinite(p.Y); });
+}
+
+// Twice the shoelace area, positive counter-clockwise.
+double TwiceSignedArea(std::span<const Point2D> points) {
+    double sum = 0.0;
+    const Point2D o = points[0];
+    for (std::size_t k = 1; k + 1 < points.size(); ++k) {
+        const Point2D u = points[k] - o;
+        const Point2D v = points[k + 1] - o;
+        sum += u.X * v.Y - u.Y * v.X;
+    }
+    return sum;
+}
+
+double Perimeter(std::span<const Point2D> points) {
+    double sum = 0.0;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        sum += points[k].Distance(points[k + 1 < points.size() ? k + 1 : 0]);
+    }
+    return sum;
+}
+
+// Whether the triangles' areas add up to the ring's, within the slivers up to the
+// tolerance wide along its outline that the tolerance-based cuts may skip or overlap.
+bool CoversArea(std::span<const Point2D> points, const std::vector<std::int32_t>& triangles) {
+    double sum = 0.0;
+    for (std::size_t k = 0; k + 2 < triangles.size(); k += 3) {
+        const Point2D a = points[triangles[k]];
+        const Point2D u = points[triangles[k + 1]] - a;
+        const Point2D v = points[triangles[k + 2]] - a;
+        sum += u.X * v.Y - u.Y * v.X;
+    }
+    return std::abs(sum - TwiceSignedArea(points)) <= 2.0 * E * Perimeter(points);
+}
+
+// A distance far above the rounding of a few operations on the coordinates and far
+// below the tolerance.
+double RoundingReach(std::span<const Point2D> points) {
+    double scale = 0.0;
+    for (const Point2D p : points) {
+        scale = std::max({scale, std::abs(p.X), std::abs(p.Y)});
+    }
+    return std::min(scale * 0x1p-30, 1e-3 * E);
+}
+
+// The triangles that keep a positive area in the given coordinates (slivers a
+// snapped reading made may not).
+template <typename Index>
+std::vector<Index> Positive(std::span<const Point2D> points, const std::vector<std::int32_t>& triangles) {
+    std::vector<Index> result;
+    for (std::size_t k = 0; k + 2 < triangles.size(); k += 3) {
+        if (detail::ExactOrientation(points[triangles[k]], points[triangles[k + 1]],
+                                     points[triangles[k + 2]]) > 0) {
+            result.insert(result.end(),
+                          {static_cast<Index>(triangles[k]), static_cast<Index>(triangles[k + 1]),
+                           static_cast<Index>(triangles[k + 2])});
+        }
+    }
+    return result;
+}
+
+// Where the tolerance-based procedure stalls its cuts are not kept: it can stall on
+// a ring that runs along itself after cutting triangles outside it. The ring is
+// triangulated again exactly (a clockwise one gives nothing: its ears lie outside
+// it). Where that leaves area uncovered and the ring crosses itself, only the
+// procedure's triangles that lie in the ring's region are kept.
+template <typename Index>
+std::vector<Index> CompleteStalled(std::span<const Point2D> points, const std::vector<Index>& cut) {
+    std::vector<Index> result;
+    if (!(TwiceSignedArea(points) > 0.0)) {
+        return result;
+    }
+    std::vector<std::int32_t> exact;
+    if (detail::ExactTriangulate(points, 0.0, exact) && CoversArea(points, exact)) {
+        result.assign(exact.begin(), exact.end());
+        return result;
+    }
+    // Touches blurred by rounding (a rotated drawing) read as touches.
+    std::vector<std::int32_t> snapped;
+    if (detail::ExactTriangulate(points, RoundingReach(points), snapped) && CoversArea(points, snapped)) {
+        return Positive<Index>(points, snapped);
+    }
+    if (!detail::RingCrossesItself(points)) {
+        result.assign(exact.begin(), exact.end());
+        return result;
+    }
+    for (std::size_t k = 0; k + 2 < cut.size(); k += 3) {
+        if (detail::TriangleInRegion(points, points[cut[k]], points[cut[k + 1]], points[cut[k + 2]])) {
+            result.insert(result.end(), {cut[k], cut[k + 1], cut[k + 2]});
+        }
+    }
+    return result;
+}
+
+template <typename Index>
+std::vector<Index> Divide(std::span<const Point2D> points) {
+    if (points.size() < 3 || !AllFinite(points)) {
+        return {};
+    }
+    EarClipper<Index> clipper(points);
+    std::vector<Index> cut = clipper.Run();
+    if (clipper.Remaining() < 3) {
+        return cut;
+    }
+    return CompleteStalled(points, cut);
+}
 
 } // namespace
 
 std::vector<std::int16_t> Point2DArray::DivideTriangle() const {
-    if (points.size() < 3 || points.size() > static_cast<std::size_t>(MaximumCount)) {
+    if (points.size() > static_cast<std::size_t>(MaximumCount)) {
         return {};
     }
-    return EarClipper(points).Run();
+    return Divide<std::int16_t>(points);
+}
+
+std::vector<std::int32_t> Point2DArray::DivideTriangle32() const {
+    if (points.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max() / 4)) {
+        return {};
+    }
+    return Divide<std::int32_t>(points);
 }
 
 } // namespace Ostrel::Math

@@ -192,9 +192,12 @@ System::Drawing::RectangleF PlanRangeF(std::span<const P> points) {
 /// the right of travel, or outwards for a closed outline whose orientation
 /// `clockwise` gives; empty below 3 points (closed) or 2. Each corner intersects
 /// the offset lines of its two edges and keeps the Z of its vertex; where they are
-/// parallel the corner is the offset vertex.
+/// parallel the corner is the offset vertex. A corner farther than `mitreLimit`
+/// times |offset| from its vertex is bevelled: the ends of the two offset edges
+/// instead of their intersection.
 template <typename P>
-std::vector<P> MitredOffsetXY(std::span<const P> v, bool closed, bool clockwise, double offset) {
+std::vector<P> MitredOffsetXY(std::span<const P> v, bool closed, bool clockwise, double offset,
+                              double mitreLimit = std::numeric_limits<double>::infinity()) {
     const std::size_t count = v.size();
     std::vector<P> result;
     if (count < (closed ? 3u : 2u)) {
@@ -229,7 +232,12 @@ std::vector<P> MitredOffsetXY(std::span<const P> v, bool closed, bool clockwise,
         if (!Line::GetCrossPointXY(a1, b1, a2, b2, corner)) {
             corner = b1;
         }
-        result.push_back(P(corner));
+        if ((corner - vertex).Length() > mitreLimit * std::abs(offset)) {
+            result.push_back(P(b1));
+            result.push_back(P(a2));
+        } else {
+            result.push_back(P(corner));
+        }
         if (!closed && i == last) {
             result.push_back(P(b2));
         }

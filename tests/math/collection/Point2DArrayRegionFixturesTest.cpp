@@ -1,4 +1,5 @@
 #include "RegionFixtures.h"
+#include "TriangulationCoverage.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,7 @@ TEST(Point2DArrayRegionFixtures, OpeningKeepsItsInvariants) {
         ExpectOutlines(result);
         double area = 0.0;
         for (const Point2DArray& piece : result) {
+            ExpectCoveredExactly(piece, f.Name); // the path a host takes to draw the piece
             area += SignedArea(piece);
             for (const Point2D v : piece) {
                 EXPECT_TRUE(InsideOrOn(f.Subject, v)) << v.X << " " << v.Y;
@@ -252,6 +254,9 @@ void ExpectOpeningCells(const Point2DArray& subject, const std::vector<Point2DAr
                         const std::vector<int>& errors, const Point2DArrayArray& result,
                         const std::vector<Point2D>& centres) {
     ExpectOutlines(result);
+    for (const Point2DArray& piece : result) {
+        ExpectCoveredExactly(piece, "piece");
+    }
     for (const Point2D p : centres) {
         const int w = Winding(std::span<const Point2DArray>(result.begin(), result.end()), p);
         bool inApplied = false;

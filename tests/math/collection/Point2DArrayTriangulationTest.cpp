@@ -1,10 +1,13 @@
 // Point2DArray::DivideTriangle: the cases that pin the ear-clipping procedure
 // down, equality with the plain procedure over a corpus of outlines, the exact
-// finish where the tolerance-based ear test stalls, and the 16-bit index limit.
+// triangulation where the tolerance-based ear test stalls, and the 16-bit index limit.
 #include "ostrel/math/collection/Point2DArray.h"
+#include "ostrel/math/collection/Point2DArrayArray.h"
 
 #include "TriangulationCorpus.h"
 #include "TriangulationOracle.h"
+
+#include "support/Sanitized.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +21,11 @@
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define OSTREL_TEST_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define OSTREL_TEST_SANITIZED 1
-#endif
-#endif
-
 namespace {
 
 using Ostrel::Math::Point2D;
 using Ostrel::Math::Point2DArray;
+using Ostrel::Math::Point2DArrayArray;
 using namespace Ostrel::Math::Testing;
 
 // Sanitizer builds run the large cases at a tenth of the size.
@@ -130,12 +126,12 @@ TEST(Point2DArrayTriangulation, RotatedTIsCoveredWhereTheToleranceTestStalls) {
     ASSERT_GE(plain.Remaining, 3U);
     const double whole = TwiceArea(t);
     EXPECT_NEAR(TwiceTriangleArea(t, plain.Triangles), 0.8 * whole, 1e-6 * whole); // the stall
+    // The stalled ring is triangulated again exactly: n − 2 triangles, all positive.
     const std::vector<std::int16_t> triangles = Divide(t);
-    ASSERT_GT(triangles.size(), plain.Triangles.size());
-    EXPECT_TRUE(std::equal(plain.Triangles.begin(), plain.Triangles.end(), triangles.begin()));
-    EXPECT_NEAR(TwiceTriangleArea(t, triangles), whole, 1e-6 * whole);
+    EXPECT_EQ(triangles.size(), 3 * (t.size() - 2));
+    EXPECT_NEAR(TwiceTriangleArea(t, triangles), whole, 1e-9 * whole);
     for (std::size_t k = 0; k < triangles.size(); k += 3) {
-        EXPECT_GE(TwiceArea({t[triangles[k]], t[triangles[k + 1]], t[triangles[k + 2]]}), 0.0);
+        EXPECT_GT(TwiceArea({t[triangles[k]], t[triangles[k + 1]], t[triangles[k + 2]]}), 0.0);
     }
 }
 
@@ -169,6 +165,36 @@ TEST(Point2DArrayTriangulation, MoreThan32767PointsGiveNoTriangles) {
     EXPECT_TRUE(Divide(circle(32768)).empty());
 }
 
+// Beyond 16-bit indices the 32-bit form gives the same kind of result: the fan of a
+// convex polygon, and the two rings of a keyhole polygon whose hole has 40000 vertices.
+TEST(Point2DArrayTriangulation, ThirtyTwoBitFormsHaveNoLimitOf32767Points) {
+    const std::size_t n = 40000;
+    Point2DArray circle;
+    for (std::size_t k = 0; k < n; ++k) {
+        const double angle = 2.0 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n);
+        circle.Add(Point2D(1e6 * std::cos(angle), 1e6 * std::sin(angle)));
+    }
+    EXPECT_TRUE(circle.DivideTriangle().empty());
+    const std::vector<std::int32_t> fan = circle.DivideTriangle32();
+    ASSERT_EQ(fan.size(), 3 * (n - 2));
+    EXPECT_EQ(*std::max_element(fan.begin(), fan.end()), static_cast<std::int32_t>(n - 1));
+    // Outline (−2e6 … 2e6 square), bridge from its corner to the hole's vertex 0 and back.
+    Point2DArray keyhole{{-2e6, -2e6}};
+    Point2DArray hole = circle;
+    hole.Reverse(); // clockwise
+    keyhole.Add(hole);
+    keyhole.Add(hole[0]);
+    keyhole.Add(Point2D(-2e6, -2e6));
+    keyhole.Add(Point2D(2e6, -2e6));
+    keyhole.Add(Point2D(2e6, 2e6));
+    keyhole.Add(Point2D(-2e6, 2e6));
+    EXPECT_TRUE(keyhole.GetEndIndexOfLine().empty());
+    EXPECT_EQ(keyhole.GetEndIndexOfLine32().size(), static_cast<std::size_t>(keyhole.Count()));
+    const Point2DArrayArray rings = keyhole.GetOpeningBoundaries();
+    ASSERT_EQ(rings.Count(), 2);
+    EXPECT_EQ(rings[0].Count() + rings[1].Count(), static_cast<int>(n) + 4);
+}
+
 TEST(Point2DArrayTriangulation, HostileCoordinatesTerminateWithValidIndices) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     constexpr double inf = std::numeric_limits<double>::infinity();
@@ -199,9 +225,9 @@ struct CorpusTally {
     int stalledClockwise = 0; // every clockwise one stalls at once or after a few cuts
 };
 
-// Equal to the plain procedure wherever it completes; where it stalls, the plain
-// procedure's triangles come first and the rest of a simple counter-clockwise
-// outline is covered too.
+// Equal to the plain procedure wherever it completes; where it stalls, a simple
+// counter-clockwise outline is covered whole by triangles of no negative area, and a
+// clockwise one (whose ears lie outside it) gives none.
 void ExpectMatchesOracle(const std::string& name, const Outline& pts, bool simpleCounterClockwise,
                          CorpusTally& tally) {
     const std::vector<std::int16_t> fast = Divide(pts);
@@ -212,13 +238,16 @@ void ExpectMatchesOracle(const std::string& name, const Outline& pts, bool simpl
         return;
     }
     ++(simpleCounterClockwise ? tally.stalled : tally.stalledClockwise);
-    ASSERT_GE(fast.size(), plain.Triangles.size()) << name;
-    EXPECT_TRUE(std::equal(plain.Triangles.begin(), plain.Triangles.end(), fast.begin())) << name;
-    if (simpleCounterClockwise) {
-        // The tolerance-based cuts may overlap or miss slivers up to the tolerance
-        // wide along the outline; anything larger is area left uncovered.
-        EXPECT_NEAR(TwiceTriangleArea(pts, fast), TwiceArea(pts), 2.0 * 0.001 * Perimeter(pts)) << name;
+    if (!simpleCounterClockwise) {
+        EXPECT_TRUE(fast.empty()) << name;
+        return;
     }
+    for (std::size_t k = 0; k < fast.size(); k += 3) {
+        EXPECT_GE(TwiceArea({pts[fast[k]], pts[fast[k + 1]], pts[fast[k + 2]]}), 0.0) << name;
+    }
+    // The cuts may overlap or miss slivers up to the tolerance wide along the
+    // outline; anything larger is area left uncovered.
+    EXPECT_NEAR(TwiceTriangleArea(pts, fast), TwiceArea(pts), 2.0 * 0.001 * Perimeter(pts)) << name;
 }
 
 TEST(Point2DArrayTriangulation, MatchesThePlainProcedureOnACorpus) {
@@ -248,7 +277,7 @@ TEST(Point2DArrayTriangulation, MatchesThePlainProcedureOnACorpus) {
         }
     }
     std::printf("triangulation corpus: %d outlines equal to the plain procedure; where it stalls, %d "
-                "counter-clockwise ones covered and %d clockwise ones kept its triangles first\n",
+                "counter-clockwise ones covered and %d clockwise ones without triangles\n",
                 tally.completed, tally.stalled, tally.stalledClockwise);
 }
 

@@ -216,9 +216,17 @@ public:
 
     /// The parallel offset with mitred corners: outwards for a closed polygon of either
     /// orientation, to the right of travel for an open polyline; empty below 3 (closed) or 2 points.
+    /// Every corner is the intersection of its two offset edges, one point per vertex: at a
+    /// sharp corner or a spike it lies far from the vertex (a 0.001-wide spike offset by 1 puts
+    /// it some 2000 away); `Expend(closed, offset, mitreLimit)` bevels such corners. A closed
+    /// polygon moved inwards past its inradius, whose outline would turn inside out, gives an
+    /// empty list.
     [[nodiscard]] Point2DArray Expend(bool closed, double offset) const;
     /// `Expend(true, offset)`.
     [[nodiscard]] Point2DArray Expend(double offset) const;
+    /// `Expend(closed, offset)`, but a corner farther than `mitreLimit` × |offset| from its
+    /// vertex is bevelled: the two ends of its offset edges take its place (two points).
+    [[nodiscard]] Point2DArray Expend(bool closed, double offset, double mitreLimit) const;
 
     // Vertex wedges, bridges and links (Point2DArrayLinks.cpp).
 
@@ -230,14 +238,24 @@ public:
     /// vertex `index1`; false below 2 points.
     [[nodiscard]] bool IsCross(int index1, Point2D point) const;
     /// For every vertex, the vertex that follows it on its own ring once the bridges of a keyhole
-    /// polygon are removed; −1 where the outgoing edge is a bridge. Empty above 32767 points.
+    /// polygon are removed; −1 where the outgoing edge is a bridge. Empty above 32767 points,
+    /// which 16-bit indices cannot name: `GetEndIndexOfLine32` has no such limit.
     [[nodiscard]] std::vector<std::int16_t> GetEndIndexOfLine() const;
+    /// `GetEndIndexOfLine` with 32-bit indices, for lists of any length.
+    [[nodiscard]] std::vector<std::int32_t> GetEndIndexOfLine32() const;
 
     // Triangulation (Point2DArrayTriangulation.cpp).
 
     /// Ear-clipping triangulation of the counter-clockwise polygon: three vertex indices per
-    /// triangle, in the polygon's order. Empty below 3 points and above 32767 points.
+    /// triangle, in the polygon's order. A polygon that touches itself (keyhole bridges, holes
+    /// touching, edges walked there and back) is covered whole, up to slivers of the tolerance
+    /// along its outline; a clockwise one gives no triangles, one whose edges cross only
+    /// triangles inside its region (winding not 0). Empty below 3 points, above 32767 points
+    /// (which 16-bit indices cannot name: `DivideTriangle32` has no such limit) and for a
+    /// coordinate that is not finite.
     [[nodiscard]] std::vector<std::int16_t> DivideTriangle() const;
+    /// `DivideTriangle` with 32-bit indices, for lists of any length (the same triangles).
+    [[nodiscard]] std::vector<std::int32_t> DivideTriangle32() const;
 
     // Region operations: openings, clipping, union, cutting.
     // (Point2DArrayRegion*.cpp, Point2DArrayBoundaries.cpp)
@@ -247,7 +265,11 @@ public:
     // is joined to it by a bridge walked there and back, one keyhole polygon. Every result
     // is checked (area, simple sides, vertices in place) before it replaces a piece; a cutter
     // whose result fails, or that cannot be applied, is reported instead. `errors` and
-    // `openings` may be null (nothing is reported then).
+    // `openings` may be null (nothing is reported then). Spikes and repeated vertices are
+    // taken out of every input first; an input whose edges cross each other, or with a
+    // coordinate that is not finite, is no region: such a cutter or union input is skipped
+    // and reported, such a subject cuts nothing (every cutter reported) and, when not
+    // finite, gives no piece.
 
     /// `source` minus every polygon of `vtxsArray`, in pieces; for every piece, the index of
     /// every opening not applied to it is appended to `errors`.
@@ -270,6 +292,13 @@ public:
     /// receives, under the index of each outline, the clockwise holes the union encloses.
     [[nodiscard]] static Point2DArrayArray Combine(const Point2DArrayArray& vtxsArray,
                                                    std::map<int, Point2DArrayArray>* openings);
+    /// `Combine(vtxsArray, openings)`; the index of every polygon left out because it is no
+    /// region (fewer than 3 points, no area, crossing edges, a coordinate not finite), or that
+    /// could not be cut out of a hole the union encloses (the hole is then left whole), is
+    /// appended to `errors`, each once, in ascending order.
+    [[nodiscard]] static Point2DArrayArray Combine(const Point2DArrayArray& vtxsArray,
+                                                   std::map<int, Point2DArrayArray>* openings,
+                                                   std::vector<int>* errors);
     /// The union of the polygons, as counter-clockwise outlines.
     [[nodiscard]] static Point2DArrayArray Combine(const Point2DArrayArray& vtxsArray);
     /// The rings of a keyhole polygon: the outline and every bridged hole, in the order of their
