@@ -225,6 +225,13 @@ std::string Bits(const T& value) {
             append(value[i]);
             append(value.Radius(i));
         }
+    } else if constexpr (std::is_same_v<T, Polygon>) {
+        // Field by field: the padding after `Corners` holds no value.
+        append(value.Center);
+        append(value.Normal);
+        append(value.Vector);
+        append(value.Radius);
+        append(value.Corners);
     } else if constexpr (std::is_same_v<T, DivideSetting>) {
         append(value.Epsilon);
         append(value.AnglePitchMaximum);
