@@ -12,19 +12,41 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 namespace Ostrel::Math {
 namespace {
 
 constexpr double DefaultEpsilon = detail::PointArrayEpsilon;
 
+// Lists from this many points on are read with prefetching: the loop reads 24
+// bytes a point and does little with them, so once the list no longer sits in
+// the caches it waits on memory, and asking for points ahead hides the wait.
+// Below it (measured at 10^5 points) the prefetches only cost time.
+constexpr std::size_t PrefetchMinimum = std::size_t{1} << 18;
+constexpr std::size_t PrefetchAhead = 96;
+
 // The shoelace sum Σ (cur.y + prev.y)·(cur.x − prev.x) over the closed polygon,
 // the predecessor of the first point being the last; negative for a
-// counter-clockwise polygon.
+// counter-clockwise polygon. The terms are added in point order, whichever loop
+// reads them.
 double ShoelaceSum(const std::vector<Point>& points) {
     double sum = 0.0;
     Point prev = points.back();
-    for (const Point& cur : points) {
+    std::span<const Point> rest(points);
+    if (points.size() >= PrefetchMinimum) {
+        const std::size_t ahead = points.size() - PrefetchAhead;
+        for (std::size_t i = 0; i < ahead; ++i) {
+#if defined(__GNUC__)
+            __builtin_prefetch(&points[i + PrefetchAhead]);
+#endif
+            const Point& cur = points[i];
+            sum += (cur.Y + prev.Y) * (cur.X - prev.X);
+            prev = cur;
+        }
+        rest = rest.subspan(ahead);
+    }
+    for (const Point& cur : rest) {
         sum += (cur.Y + prev.Y) * (cur.X - prev.X);
         prev = cur;
     }

@@ -34,6 +34,25 @@ TEST(PointArrayArea, ShoelaceAreaAndOrientation) {
     EXPECT_NEAR(far.AreaXY(), 100.0, 1e-6);
 }
 
+TEST(PointArrayArea, ListsLargerThanTheCachesSumEveryTerm) {
+    // A 1 × n strip whose bottom edge has a vertex at every unit: every term is
+    // a small integer, so the area is exact, and lists this long take the
+    // prefetching loop; its last points (the top edge) stand in the tail.
+    for (const int n : {300000, 300001, 400095}) {
+        PointArray strip(n + 3);
+        for (int x = 0; x <= n; ++x) {
+            strip.Add(Point(x, 0, 0));
+        }
+        strip.Add(Point(n, 1, 0));
+        strip.Add(Point(0, 1, 0));
+        EXPECT_EQ(strip.AreaXY(), static_cast<double>(n)) << n;
+        EXPECT_FALSE(strip.IsClockwiseXY()) << n;
+        strip.Reverse();
+        EXPECT_EQ(strip.AreaXY(), static_cast<double>(n)) << n;
+        EXPECT_TRUE(strip.IsClockwiseXY()) << n;
+    }
+}
+
 TEST(PointArrayArea, CrossingOfNonAdjacentEdges) {
     struct Case {
         PointArray points;
