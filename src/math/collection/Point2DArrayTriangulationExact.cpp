@@ -448,6 +448,10 @@ private:
     // from each node; `b` becomes a node of the part that stays, and the part cut off
     // starts at `split` and has `splitCount` nodes.
     bool Split(std::int32_t& b, std::int32_t count, std::int32_t& split, std::int32_t& splitCount) {
+        // A diagonal of a ring that touches itself is found among the few nearest
+        // vertices of some vertex; trying only those keeps a split of a ring that has
+        // none (one that crosses itself) quadratic instead of cubic.
+        constexpr std::size_t Nearest = 8;
         std::vector<std::int32_t> nodes;
         std::int32_t v = b;
         for (std::int32_t k = 0; k < count; ++k, v = next_[v]) {
@@ -461,11 +465,13 @@ private:
                     candidates.emplace_back((At(w) - At(u)).Length(), w);
                 }
             }
-            std::sort(candidates.begin(), candidates.end());
-            for (const auto& [length, w] : candidates) {
+            const std::size_t tried = std::min(Nearest, candidates.size());
+            std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(tried),
+                              candidates.end());
+            for (std::size_t k = 0; k < tried; ++k) {
                 std::int32_t x = -1;
                 std::int32_t y = -1;
-                if (IsDiagonal(u, w, x, y) && Cut(x, y, count, split, splitCount)) {
+                if (IsDiagonal(u, candidates[k].second, x, y) && Cut(x, y, count, split, splitCount)) {
                     b = x;
                     return true;
                 }
