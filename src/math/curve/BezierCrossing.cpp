@@ -14,6 +14,12 @@ namespace {
 
 constexpr int Chords = Bezier::DivideMaxCount;
 
+/// Bounds within which a line's crossing with a side of the control range cannot overflow: a side of
+/// extent at least `SmallExtent` against a line of main extent at least `SmallExtent`, all coordinates
+/// below `ModerateCoordinate`, keep the crossing's parameter below 10^300.
+constexpr double ModerateCoordinate = 1e150;
+constexpr double SmallExtent = 1e-150;
+
 /// Whether the infinite line sp–ep meets the infinite line of a side of the control points' plan
 /// bounding rectangle. It misses every side only in degenerate cases: a line without plan extent,
 /// or control points flat across the line's direction so that every side with extent is parallel
@@ -21,11 +27,23 @@ constexpr int Chords = Bezier::DivideMaxCount;
 bool MeetsControlRange(const Bezier& curve, Point sp, Point ep) {
     const std::array<Point, 4> control{curve.S, curve.C1, curve.C2, curve.E};
     double minX = control[0].X, maxX = minX, minY = control[0].Y, maxY = minY;
+    bool moderate = std::abs(sp.X) < ModerateCoordinate && std::abs(sp.Y) < ModerateCoordinate &&
+                    std::abs(ep.X) < ModerateCoordinate && std::abs(ep.Y) < ModerateCoordinate;
     for (const Point& p : control) {
         minX = std::min(minX, p.X);
         maxX = std::max(maxX, p.X);
         minY = std::min(minY, p.Y);
         maxY = std::max(maxY, p.Y);
+        moderate = moderate && std::abs(p.X) < ModerateCoordinate && std::abs(p.Y) < ModerateCoordinate;
+    }
+    // The usual case without the four crossings: the line meets the sides across its main direction
+    // (horizontal sides for a steep line, vertical ones for a flat line) at a plainly finite point
+    // when those sides have extent and nothing is near the ends of the double range.
+    const double dx = std::abs(ep.X - sp.X);
+    const double dy = std::abs(ep.Y - sp.Y);
+    const double across = dy >= dx ? maxX - minX : maxY - minY;
+    if (moderate && std::max(dx, dy) >= SmallExtent && across >= SmallExtent) {
+        return true;
     }
     const std::array<Point, 4> corners{Point{minX, minY, 0}, Point{maxX, minY, 0}, Point{maxX, maxY, 0},
                                        Point{minX, maxY, 0}};
@@ -75,7 +93,7 @@ void AddLineCrossings(const Bezier& curve, const PowerBasis& basis, Point sp, Po
     const double scale = std::max({std::abs(curve.S.X), std::abs(curve.S.Y), std::abs(curve.C1.X),
                                    std::abs(curve.C1.Y), std::abs(curve.C2.X), std::abs(curve.C2.Y),
                                    std::abs(curve.E.X), std::abs(curve.E.Y), std::abs(sp.X), std::abs(sp.Y)});
-    const double slack = std::max(epsilon, 1e-12 * scale) * std::hypot(a, b);
+    const double slack = std::max(epsilon, 1e-12 * scale) * std::sqrt(a * a + b * b);
     for (const double t : detail::SolveCubic(f(basis.V3), f(basis.V2), f(basis.V1), f(start))) {
         const Point point = curve.Lerp(t);
         if (!(std::abs(f(point - sp)) <= slack)) {

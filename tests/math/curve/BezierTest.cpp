@@ -1,6 +1,7 @@
 #include "ostrel/math/curve/Bezier.h"
 #include "ostrel/math/collection/PointArray.h"
 #include "ostrel/math/curve/Arc.h"
+#include "ostrel/math/curve/Line.h"
 #include "ostrel/math/curve/detail/CubicRoots.h"
 #include "ostrel/math/vector/Matrix.h"
 
@@ -177,6 +178,55 @@ TEST(Bezier, CrossingsWithAnotherCurveLieOnBoth) {
         const Point p = Arch.Lerp(t);
         EXPECT_LT(other.ProjectXY(p).DistanceXY(p), 0.01);
     }
+}
+
+// The crossings with another curve, against the plain chord-by-chord search through the line
+// crossings: skipping chords that cannot reach the curve must lose none and add none.
+TEST(Bezier, CurveCrossingsMatchTheChordByChordSearch) {
+    std::mt19937_64 random(29);
+    std::uniform_real_distribution<double> coordinate(-100, 100);
+    const auto point = [&] { return Point{coordinate(random), coordinate(random), 0}; };
+    int crossings = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        const Bezier curve(point(), point(), point(), point());
+        // Every fourth pair shares a control point and so touches at an end.
+        const Bezier other(trial % 4 == 0 ? curve.E : point(), point(), point(), point());
+        const PointArray chords = other.Divide(Bezier::DivideMaxCount);
+        std::vector<double> found;
+        for (int k = 1; k < chords.Count(); ++k) {
+            for (const double t : curve.GetCrossPointProjectInterpolaterXY(chords[k - 1], chords[k], 0.001)) {
+                if (Line::IsOnLineXY(chords[k - 1], chords[k], curve.Lerp(t), 0.001)) {
+                    found.push_back(t);
+                }
+            }
+        }
+        std::sort(found.begin(), found.end());
+        std::vector<double> expected;
+        for (const double t : found) {
+            if (expected.empty() || !(curve.Lerp(t) - curve.Lerp(expected.back())).IsNearXY(0.001)) {
+                expected.push_back(t);
+            }
+        }
+        EXPECT_EQ(curve.GetCrossPointProjectInterpolaterXY(other), expected) << "trial " << trial;
+        crossings += static_cast<int>(expected.size());
+    }
+    EXPECT_GT(crossings, 200);
+}
+
+// Lines the control range's sides cannot meet (no plan extent, or a flat curve along the line), at
+// ordinary and at huge coordinates, where the range test takes its slow path.
+TEST(Bezier, LineCrossingsOfDegenerateConfigurations) {
+    const Bezier flat({0, 2, 0}, {9, 2, 0}, {3, 2, 0}, {6, 2, 0});
+    const Bezier hugeFlat({0, 1e200, 0}, {9e200, 1e200, 0}, {3e200, 1e200, 0}, {6e200, 1e200, 0});
+    EXPECT_TRUE(flat.GetCrossPointProjectInterpolaterXY({-1, 2, 0}, {1, 2, 0}).empty());
+    EXPECT_TRUE(flat.GetCrossPointProjectInterpolaterXY({-1, 3, 0}, {1, 3, 0}).empty());
+    EXPECT_TRUE(flat.GetCrossPointProjectInterpolaterXY({4, 4, 0}, {4, 4, 7}).empty());
+    EXPECT_TRUE(hugeFlat.GetCrossPointProjectInterpolaterXY({0, 1e200, 0}, {1, 1e200, 0}).empty());
+    EXPECT_EQ(flat.GetCrossPointProjectInterpolaterXY({4.5, -1, 0}, {4.5, 5, 0}), std::vector<double>{0.5});
+    const std::vector<double> huge =
+        hugeFlat.GetCrossPointProjectInterpolaterXY({4.5e200, 0, 0}, {4.5e200, 1, 0});
+    ASSERT_EQ(huge.size(), 1u);
+    EXPECT_NEAR(huge[0], 0.5, 1e-12);
 }
 
 TEST(Bezier, ProjectionAndChordCrossings) {
