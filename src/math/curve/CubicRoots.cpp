@@ -1,6 +1,7 @@
 #include "ostrel/math/curve/detail/CubicRoots.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -85,6 +86,76 @@ CubicRoots SolveQuadratic(double k2, double k1, double k0) {
     return roots;
 }
 
+/// The longest walk of one level of the stepwise cube root.
+constexpr int WalkLimit = 1000;
+
+/// Whether the walk in steps of `d` has passed the cube root of `m` at `y` (without branches: the
+/// answer is as unpredictable as the digits of the root).
+bool Passed(double m, double y, double d) {
+    const double cube = y * y * y;
+    return static_cast<bool>((static_cast<int>(d > 0) & static_cast<int>(m < cube)) |
+                             (static_cast<int>(d < 0) & static_cast<int>(m > cube)));
+}
+
+/// One level of the stepwise cube root, step by step: adds `d` to `y` until it passes the root or
+/// has taken `WalkLimit` steps, and returns the count of steps.
+int WalkLevelStepByStep(double m, double& y, double d) {
+    int steps = 0;
+    while (steps < WalkLimit && !Passed(m, y, d)) {
+        y += d;
+        ++steps;
+    }
+    return steps;
+}
+
+/// The same level without walking it: while every value the walk visits stays within [0.5, 1) in
+/// magnitude, where doubles lie 2⁻⁵³ apart, and `d` is not a rounding tie on that grid, each step
+/// adds the same representable increment, so the point after k steps is exactly y + k·increment.
+/// The count is the first k at which the (monotone) test has passed: k or k + 1 for k the whole
+/// steps from `y` to the full-precision root `root` (`inverse` ≈ 1/d); anything else walks.
+int WalkLevel(double m, double root, double& y, double d, double inverse) {
+    constexpr double Grid = 0x1p-53;
+    const double estimate = (root - y) * inverse;
+    if (!(estimate > -1 && estimate < WalkLimit - 100)) {
+        return WalkLevelStepByStep(m, y, d);
+    }
+    const double increment = (y + d) - y;
+    const int k = static_cast<int>(std::max(estimate, 0.0));
+    const double before = y + (k - 1) * increment;
+    const double at = y + k * increment;
+    const double after = at + increment;
+    const double low = std::min(std::abs(y), std::abs(after));
+    const double high = std::max(std::abs(y), std::abs(after));
+    if (!(low >= 0.5 + 2 * Grid && high < 1 - 2 * Grid) || std::abs(d - increment) == Grid / 2) {
+        return WalkLevelStepByStep(m, y, d);
+    }
+    const bool passedBefore =
+        static_cast<bool>(static_cast<int>(k > 0) & static_cast<int>(Passed(m, before, d)));
+    const bool passedAt = Passed(m, at, d);
+    if (passedBefore || !Passed(m, after, d)) {
+        return WalkLevelStepByStep(m, y, d);
+    }
+    y = passedAt ? at : after;
+    return passedAt ? k : k + 1;
+}
+
+/// 2^(e/3) for every binary exponent e of a finite double, as `std::pow` gives it.
+double ThirdPowerOfTwo(int e) {
+    constexpr int Lowest = std::numeric_limits<double>::min_exponent - std::numeric_limits<double>::digits;
+    constexpr int Highest = std::numeric_limits<double>::max_exponent;
+    static const std::array<double, Highest - Lowest + 1> powers = [] {
+        std::array<double, Highest - Lowest + 1> table{};
+        for (int i = Lowest; i <= Highest; ++i) {
+            table[static_cast<std::size_t>(i - Lowest)] = std::pow(2.0, i / 3.0);
+        }
+        return table;
+    }();
+    if (e < Lowest || e > Highest) {
+        return std::pow(2.0, e / 3.0);
+    }
+    return powers[static_cast<std::size_t>(e - Lowest)];
+}
+
 } // namespace
 
 double StepCubeRoot(double x) {
@@ -98,24 +169,19 @@ double StepCubeRoot(double x) {
     if (m < y * y * y) {
         d = -d;
     }
+    const double root = std::cbrt(m);
+    double inverse = 1 / d;
     // Each level walks in steps of d until it passes the root, then turns back with a tenth of the
     // step; a level of 1000 steps (which the mantissa's range never needs) ends the search.
     for (int level = 0; level < 64; ++level) {
-        int steps = 0;
-        while (steps < 1000) {
-            const double cube = y * y * y;
-            if ((d > 0 && m < cube) || (d < 0 && m > cube)) {
-                break;
-            }
-            y += d;
-            ++steps;
-        }
-        if (steps == 1000 || std::abs(d) < 1e-08) {
+        const int steps = WalkLevel(m, root, y, d, inverse);
+        if (steps == WalkLimit || std::abs(d) < 1e-08) {
             break;
         }
         d *= -0.1;
+        inverse *= -10;
     }
-    return std::pow(2.0, e / 3.0) * y;
+    return ThirdPowerOfTwo(e) * y;
 }
 
 CubicRoots SolveCubic(double k3, double k2, double k1, double k0) {
@@ -127,8 +193,11 @@ CubicRoots SolveCubic(double k3, double k2, double k1, double k0) {
     }
     int exponent = 0;
     (void)std::frexp(largest, &exponent);
-    const Cubic cubic{std::ldexp(k3, -exponent), std::ldexp(k2, -exponent), std::ldexp(k1, -exponent),
-                      std::ldexp(k0, -exponent)};
+    // Within this range 2^−exponent is a normal double and the product rounds as ldexp does.
+    const bool direct = exponent > -1000 && exponent < 1000;
+    const double factor = direct ? std::ldexp(1.0, -exponent) : 0;
+    const auto scaled = [&](double k) { return direct ? k * factor : std::ldexp(k, -exponent); };
+    const Cubic cubic{scaled(k3), scaled(k2), scaled(k1), scaled(k0)};
     const auto [a3, a2, a1, a0] = cubic;
     const double scale = std::max({std::abs(a2), std::abs(a1), std::abs(a0)});
     if (a3 == 0 || std::abs(a3) <= VanishingLead * scale) {

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -321,6 +323,56 @@ TEST(Bezier, StepCubeRootCarriesEightDigits) {
     EXPECT_NEAR(detail::StepCubeRoot(-8), -2, 2e-8);
     EXPECT_EQ(detail::StepCubeRoot(0), 0);
     EXPECT_NEAR(detail::StepCubeRoot(1e-300), 1e-100, 1e-107);
+}
+
+// The stepwise cube root, one step at a time as its description reads: the library skips along
+// each level's walk, and must land on the same double.
+double WalkedCubeRoot(double x) {
+    int e = 0;
+    const double m = std::frexp(x, &e);
+    if (m == 0 || !std::isfinite(x)) {
+        return m == 0 ? 0.0 : x;
+    }
+    double y = m >= 0 ? std::sqrt(m) : -std::sqrt(-m);
+    double d = y / 10;
+    if (m < y * y * y) {
+        d = -d;
+    }
+    for (;;) {
+        int steps = 0;
+        while (steps < 1000 && !((d > 0 && m < y * y * y) || (d < 0 && m > y * y * y))) {
+            y += d;
+            ++steps;
+        }
+        if (steps == 1000 || std::abs(d) < 1e-08) {
+            break;
+        }
+        d *= -0.1;
+    }
+    return std::pow(2.0, e / 3.0) * y;
+}
+
+TEST(Bezier, StepCubeRootLandsWhereTheWalkDoes) {
+    std::mt19937_64 random(31);
+    std::uniform_real_distribution<double> mantissa(0.5, 1.0);
+    std::uniform_int_distribution<int> exponent(-1074, 1024);
+    std::vector<double> inputs{0.5, -0.5, std::nextafter(1.0, 0.0), 0.125, 1e-310, -1e-320, 1e308, 27,
+                               -8,  0.729};
+    for (int i = 0; i < 100000; ++i) {
+        const double x = std::ldexp(mantissa(random), exponent(random));
+        inputs.push_back(i % 2 == 0 ? x : -x);
+    }
+    // Exact cubes and their neighbours, where a walk ends on the root itself.
+    for (int k = 1; k < 2000; ++k) {
+        const double cube = std::ldexp(static_cast<double>(k) * k * k, -30);
+        inputs.push_back(cube);
+        inputs.push_back(std::nextafter(cube, 0.0));
+    }
+    for (const double x : inputs) {
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(detail::StepCubeRoot(x)),
+                  std::bit_cast<std::uint64_t>(WalkedCubeRoot(x)))
+            << "x = " << x;
+    }
 }
 
 } // namespace
