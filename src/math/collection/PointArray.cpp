@@ -70,10 +70,6 @@ void PointArray::SetLastPoint(Point value) {
     }
 }
 
-void PointArray::Add(Point p) {
-    points.push_back(p);
-}
-
 void PointArray::Add(std::span<const Point> ar) {
     detail::InsertRange(points, points.size(), ar);
 }

@@ -14,6 +14,12 @@ namespace {
 
 constexpr int Chords = Bezier::DivideMaxCount;
 
+/// Bounds within which a line's crossing with a side of the control range cannot overflow: a side of
+/// extent at least `SmallExtent` against a line of main extent at least `SmallExtent`, all coordinates
+/// below `ModerateCoordinate`, keep the crossing's parameter below 10^300.
+constexpr double ModerateCoordinate = 1e150;
+constexpr double SmallExtent = 1e-150;
+
 /// Whether the infinite line sp–ep meets the infinite line of a side of the control points' plan
 /// bounding rectangle. It misses every side only in degenerate cases: a line without plan extent,
 /// or control points flat across the line's direction so that every side with extent is parallel
@@ -21,11 +27,23 @@ constexpr int Chords = Bezier::DivideMaxCount;
 bool MeetsControlRange(const Bezier& curve, Point sp, Point ep) {
     const std::array<Point, 4> control{curve.S, curve.C1, curve.C2, curve.E};
     double minX = control[0].X, maxX = minX, minY = control[0].Y, maxY = minY;
+    bool moderate = std::abs(sp.X) < ModerateCoordinate && std::abs(sp.Y) < ModerateCoordinate &&
+                    std::abs(ep.X) < ModerateCoordinate && std::abs(ep.Y) < ModerateCoordinate;
     for (const Point& p : control) {
         minX = std::min(minX, p.X);
         maxX = std::max(maxX, p.X);
         minY = std::min(minY, p.Y);
         maxY = std::max(maxY, p.Y);
+        moderate = moderate && std::abs(p.X) < ModerateCoordinate && std::abs(p.Y) < ModerateCoordinate;
+    }
+    // The usual case without the four crossings: the line meets the sides across its main direction
+    // (horizontal sides for a steep line, vertical ones for a flat line) at a plainly finite point
+    // when those sides have extent and nothing is near the ends of the double range.
+    const double dx = std::abs(ep.X - sp.X);
+    const double dy = std::abs(ep.Y - sp.Y);
+    const double across = dy >= dx ? maxX - minX : maxY - minY;
+    if (moderate && std::max(dx, dy) >= SmallExtent && across >= SmallExtent) {
+        return true;
     }
     const std::array<Point, 4> corners{Point{minX, minY, 0}, Point{maxX, minY, 0}, Point{maxX, maxY, 0},
                                        Point{minX, maxY, 0}};
@@ -37,6 +55,110 @@ bool MeetsControlRange(const Bezier& curve, Point sp, Point ep) {
     }
     return false;
 }
+
+/// The plan power-basis coefficients of the curve about its start: B(t) − S = V3·t³ + V2·t² + V1·t.
+/// Measured from S, their rounding follows the curve's size rather than its distance from the origin.
+struct PowerBasis {
+    Point V3, V2, V1;
+
+    explicit PowerBasis(const Bezier& curve) {
+        const Point p1 = curve.C1 - curve.S;
+        const Point p2 = curve.C2 - curve.S;
+        const Point p3 = curve.E - curve.S;
+        V3 = p3 - p2 * 3 + p1 * 3;
+        V2 = p2 * 3 - p1 * 6;
+        V1 = p1 * 3;
+    }
+};
+
+/// Appends the parameters where the curve crosses the infinite line sp–ep in XY: the roots of the
+/// curve's offset from the line, a cubic in t, kept where their point lies on the line and moved
+/// onto the ends when they lie just outside [0, 1] at an end point.
+void AddLineCrossings(const Bezier& curve, const PowerBasis& basis, Point sp, Point ep, double epsilon,
+                      std::vector<double>& result) {
+    const double dx = ep.X - sp.X;
+    const double dy = ep.Y - sp.Y;
+    double a = 1;
+    double b = 1;
+    if (std::abs(dx) > std::abs(dy)) {
+        a = dy / -dx;
+    } else {
+        b = dx / -dy;
+    }
+    const auto f = [a, b](Point v) { return a * v.X + b * v.Y; };
+    const Point start = curve.S - sp;
+    // A pair of complex roots with an imaginary part below 0.001 also reads as real; it is a crossing
+    // only where its point lies on the line (a near tangent within `epsilon`), not where the curve
+    // merely comes close. Rounding of the coordinates themselves is allowed for.
+    const double scale = std::max({std::abs(curve.S.X), std::abs(curve.S.Y), std::abs(curve.C1.X),
+                                   std::abs(curve.C1.Y), std::abs(curve.C2.X), std::abs(curve.C2.Y),
+                                   std::abs(curve.E.X), std::abs(curve.E.Y), std::abs(sp.X), std::abs(sp.Y)});
+    const double slack = std::max(epsilon, 1e-12 * scale) * std::sqrt(a * a + b * b);
+    for (const double t : detail::SolveCubic(f(basis.V3), f(basis.V2), f(basis.V1), f(start))) {
+        const Point point = curve.Lerp(t);
+        if (!(std::abs(f(point - sp)) <= slack)) {
+            continue;
+        }
+        if (t < 0) {
+            if ((point - curve.S).IsNearXY(epsilon)) {
+                result.push_back(0);
+            }
+        } else if (t > 1) {
+            if ((point - curve.E).IsNearXY(epsilon)) {
+                result.push_back(1);
+            }
+        } else {
+            result.push_back(t);
+        }
+    }
+}
+
+/// A cheap and conservative test of whether a chord can hold a crossing with the curve: every curve
+/// point lies in the control points' convex hull, and a crossing is kept only within `epsilon` of the
+/// chord, so a chord whose box misses the control box, or whose line leaves all four control points
+/// on one side farther than `epsilon`, holds none. The margin covers the rounding of the tests.
+class ControlHull {
+public:
+    ControlHull(const Bezier& curve, double epsilon) : control{curve.S, curve.C1, curve.C2, curve.E} {
+        minX = maxX = control[0].X;
+        minY = maxY = control[0].Y;
+        double size = 0;
+        for (const Point& p : control) {
+            minX = std::min(minX, p.X);
+            maxX = std::max(maxX, p.X);
+            minY = std::min(minY, p.Y);
+            maxY = std::max(maxY, p.Y);
+            size = std::max({size, std::abs(p.X), std::abs(p.Y)});
+        }
+        margin = epsilon + 1e-9 * size;
+    }
+
+    [[nodiscard]] bool MayMeet(Point p, Point q) const {
+        if (std::max(p.X, q.X) < minX - margin || std::min(p.X, q.X) > maxX + margin ||
+            std::max(p.Y, q.Y) < minY - margin || std::min(p.Y, q.Y) > maxY + margin) {
+            return false;
+        }
+        const double dx = q.X - p.X;
+        const double dy = q.Y - p.Y;
+        const double length = std::hypot(dx, dy);
+        if (!(length > 0) || !std::isfinite(length)) {
+            return true;
+        }
+        int above = 0;
+        int below = 0;
+        for (const Point& c : control) {
+            const double side = (dx * (c.Y - p.Y) - dy * (c.X - p.X)) / length;
+            above += side > margin ? 1 : 0;
+            below += side < -margin ? 1 : 0;
+        }
+        return above < 4 && below < 4;
+    }
+
+private:
+    std::array<Point, 4> control;
+    double minX, maxX, minY, maxY;
+    double margin;
+};
 
 } // namespace
 
@@ -88,60 +210,35 @@ PointArray Bezier::GetCrossPointXY(Point sp, Point ep) const {
 }
 
 std::vector<double> Bezier::GetCrossPointProjectInterpolaterXY(Point sp, Point ep, double epsilon) const {
-    if (!MeetsControlRange(*this, sp, ep)) {
-        return {};
-    }
-    const double dx = ep.X - sp.X;
-    const double dy = ep.Y - sp.Y;
-    double a = 1;
-    double b = 1;
-    if (std::abs(dx) > std::abs(dy)) {
-        a = dy / -dx;
-    } else {
-        b = dx / -dy;
-    }
-    const auto f = [a, b](Point v) { return a * v.X + b * v.Y; };
-    const Point p0 = S - sp;
-    const Point p1 = C1 - sp;
-    const Point p2 = C2 - sp;
-    const Point p3 = E - sp;
-    const double k3 = f(p3 - p2 * 3 + p1 * 3 - p0);
-    const double k2 = f(p0 * 3 - p1 * 6 + p2 * 3);
-    const double k1 = f(p1 * 3 - p0 * 3);
-    const double k0 = f(p0);
-    // A pair of complex roots with an imaginary part below 0.001 also reads as real; it is a crossing
-    // only where its point lies on the line (a near tangent within `epsilon`), not where the curve
-    // merely comes close. Rounding of the coordinates themselves is allowed for.
-    const double scale =
-        std::max({std::abs(S.X), std::abs(S.Y), std::abs(C1.X), std::abs(C1.Y), std::abs(C2.X),
-                  std::abs(C2.Y), std::abs(E.X), std::abs(E.Y), std::abs(sp.X), std::abs(sp.Y)});
-    const double slack = std::max(epsilon, 1e-12 * scale) * std::hypot(a, b);
     std::vector<double> result;
-    for (const double t : detail::SolveCubic(k3, k2, k1, k0)) {
-        if (!(std::abs(f(Lerp(t) - sp)) <= slack)) {
-            continue;
-        }
-        if (t < 0) {
-            if ((Lerp(t) - S).IsNearXY(epsilon)) {
-                result.push_back(0);
-            }
-        } else if (t > 1) {
-            if ((Lerp(t) - E).IsNearXY(epsilon)) {
-                result.push_back(1);
-            }
-        } else {
-            result.push_back(t);
-        }
+    if (MeetsControlRange(*this, sp, ep)) {
+        const PowerBasis basis(*this);
+        AddLineCrossings(*this, basis, sp, ep, epsilon, result);
     }
     return result;
 }
 
 std::vector<double> Bezier::GetCrossPointProjectInterpolaterXY(const Bezier& bezier, double epsilon) const {
-    const PointArray chords = bezier.Divide(Chords);
+    std::array<Point, Chords + 1> chords;
+    chords[0] = bezier.S;
+    for (int k = 1; k < Chords; ++k) {
+        chords[static_cast<std::size_t>(k)] = bezier.Lerp(k / static_cast<double>(Chords));
+    }
+    chords[Chords] = bezier.E;
+    const PowerBasis basis(*this);
+    const ControlHull hull(*this, epsilon);
     std::vector<double> found;
-    for (int k = 1; k <= Chords; ++k) {
-        for (const double t : GetCrossPointProjectInterpolaterXY(chords[k - 1], chords[k], epsilon)) {
-            if (Line::IsOnLineXY(chords[k - 1], chords[k], Lerp(t), epsilon)) {
+    std::vector<double> onChord;
+    for (std::size_t k = 1; k <= Chords; ++k) {
+        const Point p = chords[k - 1];
+        const Point q = chords[k];
+        if (!hull.MayMeet(p, q) || !MeetsControlRange(*this, p, q)) {
+            continue;
+        }
+        onChord.clear();
+        AddLineCrossings(*this, basis, p, q, epsilon, onChord);
+        for (const double t : onChord) {
+            if (Line::IsOnLineXY(p, q, Lerp(t), epsilon)) {
                 found.push_back(t);
             }
         }

@@ -1,6 +1,7 @@
 #include "ostrel/math/curve/Bezier.h"
 #include "ostrel/math/collection/PointArray.h"
 #include "ostrel/math/curve/Arc.h"
+#include "ostrel/math/curve/Line.h"
 #include "ostrel/math/curve/detail/CubicRoots.h"
 #include "ostrel/math/vector/Matrix.h"
 
@@ -9,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -179,6 +182,55 @@ TEST(Bezier, CrossingsWithAnotherCurveLieOnBoth) {
     }
 }
 
+// The crossings with another curve, against the plain chord-by-chord search through the line
+// crossings: skipping chords that cannot reach the curve must lose none and add none.
+TEST(Bezier, CurveCrossingsMatchTheChordByChordSearch) {
+    std::mt19937_64 random(29);
+    std::uniform_real_distribution<double> coordinate(-100, 100);
+    const auto point = [&] { return Point{coordinate(random), coordinate(random), 0}; };
+    int crossings = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        const Bezier curve(point(), point(), point(), point());
+        // Every fourth pair shares a control point and so touches at an end.
+        const Bezier other(trial % 4 == 0 ? curve.E : point(), point(), point(), point());
+        const PointArray chords = other.Divide(Bezier::DivideMaxCount);
+        std::vector<double> found;
+        for (int k = 1; k < chords.Count(); ++k) {
+            for (const double t : curve.GetCrossPointProjectInterpolaterXY(chords[k - 1], chords[k], 0.001)) {
+                if (Line::IsOnLineXY(chords[k - 1], chords[k], curve.Lerp(t), 0.001)) {
+                    found.push_back(t);
+                }
+            }
+        }
+        std::sort(found.begin(), found.end());
+        std::vector<double> expected;
+        for (const double t : found) {
+            if (expected.empty() || !(curve.Lerp(t) - curve.Lerp(expected.back())).IsNearXY(0.001)) {
+                expected.push_back(t);
+            }
+        }
+        EXPECT_EQ(curve.GetCrossPointProjectInterpolaterXY(other), expected) << "trial " << trial;
+        crossings += static_cast<int>(expected.size());
+    }
+    EXPECT_GT(crossings, 200);
+}
+
+// Lines the control range's sides cannot meet (no plan extent, or a flat curve along the line), at
+// ordinary and at huge coordinates, where the range test takes its slow path.
+TEST(Bezier, LineCrossingsOfDegenerateConfigurations) {
+    const Bezier flat({0, 2, 0}, {9, 2, 0}, {3, 2, 0}, {6, 2, 0});
+    const Bezier hugeFlat({0, 1e200, 0}, {9e200, 1e200, 0}, {3e200, 1e200, 0}, {6e200, 1e200, 0});
+    EXPECT_TRUE(flat.GetCrossPointProjectInterpolaterXY({-1, 2, 0}, {1, 2, 0}).empty());
+    EXPECT_TRUE(flat.GetCrossPointProjectInterpolaterXY({-1, 3, 0}, {1, 3, 0}).empty());
+    EXPECT_TRUE(flat.GetCrossPointProjectInterpolaterXY({4, 4, 0}, {4, 4, 7}).empty());
+    EXPECT_TRUE(hugeFlat.GetCrossPointProjectInterpolaterXY({0, 1e200, 0}, {1, 1e200, 0}).empty());
+    EXPECT_EQ(flat.GetCrossPointProjectInterpolaterXY({4.5, -1, 0}, {4.5, 5, 0}), std::vector<double>{0.5});
+    const std::vector<double> huge =
+        hugeFlat.GetCrossPointProjectInterpolaterXY({4.5e200, 0, 0}, {4.5e200, 1, 0});
+    ASSERT_EQ(huge.size(), 1u);
+    EXPECT_NEAR(huge[0], 0.5, 1e-12);
+}
+
 TEST(Bezier, ProjectionAndChordCrossings) {
     EXPECT_NEAR(Arch.GetProjectInterpolaterXY({5, 20, 0}), 0.5, 1e-12);
     EXPECT_EQ(Arch.GetProjectInterpolaterXY({-5, -5, 0}), 0);
@@ -271,6 +323,56 @@ TEST(Bezier, StepCubeRootCarriesEightDigits) {
     EXPECT_NEAR(detail::StepCubeRoot(-8), -2, 2e-8);
     EXPECT_EQ(detail::StepCubeRoot(0), 0);
     EXPECT_NEAR(detail::StepCubeRoot(1e-300), 1e-100, 1e-107);
+}
+
+// The stepwise cube root, one step at a time as its description reads: the library skips along
+// each level's walk, and must land on the same double.
+double WalkedCubeRoot(double x) {
+    int e = 0;
+    const double m = std::frexp(x, &e);
+    if (m == 0 || !std::isfinite(x)) {
+        return m == 0 ? 0.0 : x;
+    }
+    double y = m >= 0 ? std::sqrt(m) : -std::sqrt(-m);
+    double d = y / 10;
+    if (m < y * y * y) {
+        d = -d;
+    }
+    for (;;) {
+        int steps = 0;
+        while (steps < 1000 && !((d > 0 && m < y * y * y) || (d < 0 && m > y * y * y))) {
+            y += d;
+            ++steps;
+        }
+        if (steps == 1000 || std::abs(d) < 1e-08) {
+            break;
+        }
+        d *= -0.1;
+    }
+    return std::pow(2.0, e / 3.0) * y;
+}
+
+TEST(Bezier, StepCubeRootLandsWhereTheWalkDoes) {
+    std::mt19937_64 random(31);
+    std::uniform_real_distribution<double> mantissa(0.5, 1.0);
+    std::uniform_int_distribution<int> exponent(-1074, 1024);
+    std::vector<double> inputs{0.5, -0.5, std::nextafter(1.0, 0.0), 0.125, 1e-310, -1e-320, 1e308, 27,
+                               -8,  0.729};
+    for (int i = 0; i < 100000; ++i) {
+        const double x = std::ldexp(mantissa(random), exponent(random));
+        inputs.push_back(i % 2 == 0 ? x : -x);
+    }
+    // Exact cubes and their neighbours, where a walk ends on the root itself.
+    for (int k = 1; k < 2000; ++k) {
+        const double cube = std::ldexp(static_cast<double>(k) * k * k, -30);
+        inputs.push_back(cube);
+        inputs.push_back(std::nextafter(cube, 0.0));
+    }
+    for (const double x : inputs) {
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(detail::StepCubeRoot(x)),
+                  std::bit_cast<std::uint64_t>(WalkedCubeRoot(x)))
+            << "x = " << x;
+    }
 }
 
 } // namespace

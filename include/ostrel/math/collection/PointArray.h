@@ -83,8 +83,8 @@ public:
 
     // Adding and removing.
 
-    /// Appends `p`.
-    void Add(Point p);
+    /// Appends `p`. Inline, for the point loops of curve division.
+    void Add(Point p) { points.push_back(p); }
     /// Appends the points of `ar` in order.
     void Add(std::span<const Point> ar);
     /// Appends the points of `ar` in order (`ar` may be this list).
