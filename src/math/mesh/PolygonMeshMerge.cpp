@@ -1,0 +1,310 @@
+// Adding many vertices with merging, as the sorted scan of `AddVertex` would, without its n².
+//
+// With the list sorted by X, the sorted scan of `AddVertex(point, epsilon, true)` tests every
+// vertex of X up to the point's X and then the first vertex of larger X (where it would insert),
+// and returns the first near one in list order. List order is ascending (X, arrival), so that
+// vertex is the near vertex of smallest (X, arrival) rank among those of X up to the point's,
+// else the vertex that follows the point's X if it is near. The first set is found in a hash of
+// cells two tolerances wide (each point's tolerance box meets at most two per axis), the
+// follower in a bitset over the ranks of all points, and the list is put in rank order at the end.
+#include "ostrel/math/mesh/PolygonMesh.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <numeric>
+#include <utility>
+
+namespace Ostrel::Math {
+
+namespace {
+
+constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
+constexpr double CellLimit = 4.6e18; // within the range of std::int64_t
+
+struct CellKey {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    std::int64_t z = 0;
+    friend bool operator==(const CellKey&, const CellKey&) = default;
+};
+
+// Open-addressing table from a cell to the newest point in it; `next` chains older ones.
+class CellTable {
+public:
+    explicit CellTable(std::size_t points) {
+        std::size_t capacity = 16;
+        while (capacity < points * 2) {
+            capacity *= 2;
+        }
+        keys.resize(capacity);
+        heads.assign(capacity, None);
+        mask = capacity - 1;
+    }
+
+    // The newest point in the cell, or `None`.
+    [[nodiscard]] std::uint32_t Head(const CellKey& key) const {
+        for (std::size_t at = Hash(key) & mask;; at = (at + 1) & mask) {
+            if (heads[at] == None) {
+                return None;
+            }
+            if (keys[at] == key) {
+                return heads[at];
+            }
+        }
+    }
+
+    // Makes `id` the newest point of the cell; returns the previous newest.
+    std::uint32_t Push(const CellKey& key, std::uint32_t id) {
+        for (std::size_t at = Hash(key) & mask;; at = (at + 1) & mask) {
+            if (heads[at] == None) {
+                keys[at] = key;
+                heads[at] = id;
+                return None;
+            }
+            if (keys[at] == key) {
+                return std::exchange(heads[at], id);
+            }
+        }
+    }
+
+private:
+    [[nodiscard]] static std::size_t Hash(const CellKey& key) {
+        auto h = static_cast<std::uint64_t>(key.x) * 0x9E3779B97F4A7C15ULL;
+        h ^= static_cast<std::uint64_t>(key.y) * 0xC2B2AE3D27D4EB4FULL + (h >> 29);
+        h ^= static_cast<std::uint64_t>(key.z) * 0x165667B19E3779F9ULL + (h >> 32);
+        return static_cast<std::size_t>(h ^ (h >> 31));
+    }
+
+    std::vector<CellKey> keys;
+    std::vector<std::uint32_t> heads;
+    std::size_t mask = 0;
+};
+
+// Set bits over ranks with a summary word per 64 words, for "first set rank from r".
+class RankSet {
+public:
+    explicit RankSet(std::size_t count) : words((count + 63) / 64, 0), summary((words.size() + 63) / 64, 0) {}
+
+    void Set(std::size_t rank) {
+        words[rank / 64] |= std::uint64_t{1} << (rank % 64);
+        summary[rank / 4096] |= std::uint64_t{1} << ((rank / 64) % 64);
+    }
+
+    // The first set rank at or after `rank`, or `None`.
+    [[nodiscard]] std::uint32_t Next(std::size_t rank) const {
+        std::size_t word = rank / 64;
+        if (word >= words.size()) {
+            return None;
+        }
+        const std::uint64_t here = words[word] & (~std::uint64_t{0} << (rank % 64));
+        if (here != 0) {
+            return static_cast<std::uint32_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(here)));
+        }
+        ++word;
+        for (std::size_t block = word / 64; block < summary.size(); ++block) {
+            std::uint64_t bits = summary[block];
+            if (block == word / 64) {
+                bits &= word % 64 == 0 ? ~std::uint64_t{0} : (~std::uint64_t{0} << (word % 64));
+            }
+            if (bits != 0) {
+                const std::size_t found = block * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+                return static_cast<std::uint32_t>(found * 64 +
+                                                  static_cast<std::size_t>(std::countr_zero(words[found])));
+            }
+        }
+        return None;
+    }
+
+private:
+    std::vector<std::uint64_t> words;
+    std::vector<std::uint64_t> summary;
+};
+
+std::int64_t CellOf(double t, double size) {
+    const double q = std::floor(t / size);
+    if (std::isnan(q)) {
+        return 0;
+    }
+    return static_cast<std::int64_t>(std::clamp(q, -CellLimit, CellLimit));
+}
+
+// The exact cell of a point: its bit patterns, with −0 read as +0 as equality does.
+std::int64_t ExactKey(float value) {
+    const float normal = value == 0.0f ? 0.0f : value;
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &normal, sizeof bits);
+    return bits;
+}
+
+// Where the points of a merge live: the cells that can hold a point near a given one.
+class MergeCells {
+public:
+    MergeCells(float epsilon, bool exact) : exact(exact) {
+        // Float subtraction may read a difference slightly above the tolerance as below it.
+        reach = static_cast<double>(epsilon) * (1.0 + 1e-6);
+        size = 2.0 * reach;
+        if (!std::isfinite(size)) {
+            size = std::numeric_limits<double>::max();
+        }
+    }
+
+    [[nodiscard]] CellKey Home(PointF p) const {
+        if (exact) {
+            return {ExactKey(p.X), ExactKey(p.Y), ExactKey(p.Z)};
+        }
+        return {CellOf(p.X, size), CellOf(p.Y, size), CellOf(p.Z, size)};
+    }
+
+    // Calls `visit` for each cell a point near `p` may lie in.
+    template <typename Visit>
+    void ForEachNeighbour(PointF p, Visit visit) const {
+        if (exact) {
+            visit(Home(p));
+            return;
+        }
+        const CellKey lo{CellOf(p.X - reach, size), CellOf(p.Y - reach, size), CellOf(p.Z - reach, size)};
+        const CellKey hi{CellOf(p.X + reach, size), CellOf(p.Y + reach, size), CellOf(p.Z + reach, size)};
+        for (std::int64_t x = lo.x; x <= hi.x; ++x) {
+            for (std::int64_t y = lo.y; y <= hi.y; ++y) {
+                for (std::int64_t z = lo.z; z <= hi.z; ++z) {
+                    visit(CellKey{x, y, z});
+                }
+            }
+        }
+    }
+
+private:
+    bool exact;
+    double reach = 0.0;
+    double size = 1.0;
+};
+
+bool HasNaN(PointF p) {
+    return std::isnan(p.X) || std::isnan(p.Y) || std::isnan(p.Z);
+}
+
+} // namespace
+
+bool PolygonMesh::IsSortedByX() const {
+    for (std::size_t i = 0; i < vertexs.size(); ++i) {
+        const float x = vertexSlots[vertexs[i].Slot].point.X;
+        if (std::isnan(x) || (i > 0 && x < vertexSlots[vertexs[i - 1].Slot].point.X)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<PolygonMesh::Vertex> PolygonMesh::AddVertexs(std::span<const PointF> points, float epsilon) {
+    const bool plain =
+        !IsSortedByX() || std::ranges::any_of(points, [](PointF p) { return std::isnan(p.X); });
+    if (plain) {
+        std::vector<Vertex> found;
+        found.reserve(points.size());
+        for (const PointF point : points) {
+            found.push_back(AddVertex(point, epsilon, true));
+        }
+        return found;
+    }
+    return MergeSorted(points, epsilon, false);
+}
+
+std::vector<PolygonMesh::Vertex> PolygonMesh::AddVertexs(std::span<const PointF> points) {
+    const bool plain =
+        !IsSortedByX() || std::ranges::any_of(points, [](PointF p) { return std::isnan(p.X); });
+    if (plain) {
+        std::vector<Vertex> found;
+        found.reserve(points.size());
+        for (const PointF point : points) {
+            found.push_back(AddVertex(point, true));
+        }
+        return found;
+    }
+    return MergeSorted(points, 0.0f, true);
+}
+
+std::vector<PolygonMesh::Vertex> PolygonMesh::MergeSorted(std::span<const PointF> points, float epsilon,
+                                                          bool exact) {
+    // Ids: the existing vertices in list order, then the points in order.
+    const std::size_t existing = vertexs.size();
+    const std::size_t total = existing + points.size();
+    std::vector<PointF> at(total);
+    std::vector<Vertex> handle(total);
+    for (std::size_t i = 0; i < existing; ++i) {
+        at[i] = vertexSlots[vertexs[i].Slot].point;
+        handle[i] = vertexs[i];
+    }
+    std::ranges::copy(points, at.begin() + static_cast<std::ptrdiff_t>(existing));
+
+    std::vector<std::uint32_t> order(total);
+    std::iota(order.begin(), order.end(), 0U);
+    std::ranges::stable_sort(order, [&at](std::uint32_t a, std::uint32_t b) { return at[a].X < at[b].X; });
+    std::vector<std::uint32_t> rank(total);
+    std::vector<float> sortedX(total);
+    for (std::size_t r = 0; r < total; ++r) {
+        rank[order[r]] = static_cast<std::uint32_t>(r);
+        sortedX[r] = at[order[r]].X;
+    }
+
+    const bool merging = exact || epsilon > 0.0f;
+    const MergeCells cells(epsilon, exact);
+    CellTable table(merging ? total : 0);
+    std::vector<std::uint32_t> next(total, None);
+    RankSet present(total);
+    const auto place = [&](std::uint32_t id) {
+        present.Set(rank[id]);
+        if (merging && !HasNaN(at[id])) {
+            next[id] = table.Push(cells.Home(at[id]), id);
+        }
+    };
+    const auto isNear = [&](PointF p, PointF q) { return exact ? p.IsEqual(q) : p.IsNear(q, epsilon); };
+    for (std::uint32_t id = 0; id < existing; ++id) {
+        place(id);
+    }
+
+    std::vector<Vertex> found(points.size());
+    for (std::size_t j = 0; j < points.size(); ++j) {
+        const auto id = static_cast<std::uint32_t>(existing + j);
+        const PointF p = at[id];
+        std::uint32_t best = None;
+        if (merging && !HasNaN(p)) {
+            cells.ForEachNeighbour(p, [&](const CellKey& key) {
+                for (std::uint32_t c = table.Head(key); c != None; c = next[c]) {
+                    if (at[c].X <= p.X && isNear(p, at[c]) && (best == None || rank[c] < rank[best])) {
+                        best = c;
+                    }
+                }
+            });
+        }
+        if (best == None && !exact) {
+            const auto above =
+                static_cast<std::size_t>(std::ranges::upper_bound(sortedX, p.X) - sortedX.begin());
+            const std::uint32_t follower = present.Next(above);
+            if (follower != None && isNear(p, at[order[follower]])) {
+                best = order[follower];
+            }
+        }
+        if (best == None) {
+            handle[id] = NewVertex(p);
+            vertexs.push_back(handle[id]);
+            place(id);
+            best = id;
+        }
+        found[j] = handle[best];
+    }
+
+    // The list in (X, arrival) order, as the sorted scan leaves it.
+    std::size_t position = 0;
+    for (std::size_t r = 0; r < total; ++r) {
+        if (!handle[order[r]].IsNull()) {
+            vertexs[position++] = handle[order[r]];
+        }
+    }
+    RenumberVertexs(0);
+    return found;
+}
+
+} // namespace Ostrel::Math
