@@ -11,7 +11,6 @@ namespace Ostrel::Math {
 
 namespace {
 
-
 // Display meshes name their corners by signed 16-bit positions.
 constexpr int MaximumMeshIndex = 32767;
 
@@ -93,7 +92,7 @@ Mesh PolygonMesh::CreateMesh() const {
             corners[k] = corners[count - 1];
         }
         // A position past the 16-bit range would be truncated onto another vertex.
-        if (std::ranges::any_of(corners, [](int index) { return index > MaximumMeshIndex; })) {
+        if (std::any_of(corners.begin(), corners.end(), [](int index) { return index > MaximumMeshIndex; })) {
             continue;
         }
         mesh.AddFace(static_cast<short>(corners[0]), static_cast<short>(corners[1]),
@@ -123,15 +122,14 @@ void PolygonMesh::RemoveAtVertex(int index) {
         return;
     }
     const Vertex vertex = vertexs[static_cast<std::size_t>(index)];
-    std::vector<int> using_;
+    std::vector<int> usedBy;
     for (const Face face : vertexSlots[vertex.Slot].faces) {
-        using_.push_back(faceSlots[face.Slot].index);
+        usedBy.push_back(faceSlots[face.Slot].index);
     }
     // From the last position down, so that the positions still to remove do not move.
-    std::ranges::sort(using_, std::greater<>());
-    const auto repeats = std::ranges::unique(using_);
-    using_.erase(repeats.begin(), repeats.end());
-    for (const int position : using_) {
+    std::sort(usedBy.begin(), usedBy.end(), std::greater<>());
+    usedBy.erase(std::unique(usedBy.begin(), usedBy.end()), usedBy.end());
+    for (const int position : usedBy) {
         RemoveAtFace(position);
     }
     FreeVertex(vertex);
@@ -194,7 +192,7 @@ bool PolygonMesh::IsNearStrict(const PolygonMesh& polygonMesh, float epsilon) co
         return true;
     };
     while (!a.empty()) {
-        const auto found = std::ranges::find_if(b, [&](Face g) { return matches(a.front(), g); });
+        const auto found = std::find_if(b.begin(), b.end(), [&](Face g) { return matches(a.front(), g); });
         if (found == b.end()) {
             break;
         }

@@ -32,42 +32,25 @@ struct CellKey {
 };
 
 // Open-addressing table from a cell to the newest point in it; `next` chains older ones.
+// It doubles at half load, so its size follows the number of cells in use.
 class CellTable {
 public:
-    explicit CellTable(std::size_t points) {
-        std::size_t capacity = 16;
-        while (capacity < points * 2) {
-            capacity *= 2;
-        }
-        keys.resize(capacity);
-        heads.assign(capacity, None);
-        mask = capacity - 1;
-    }
+    CellTable() { Reset(16); }
 
     // The newest point in the cell, or `None`.
-    [[nodiscard]] std::uint32_t Head(const CellKey& key) const {
-        for (std::size_t at = Hash(key) & mask;; at = (at + 1) & mask) {
-            if (heads[at] == None) {
-                return None;
-            }
-            if (keys[at] == key) {
-                return heads[at];
-            }
-        }
-    }
+    [[nodiscard]] std::uint32_t Head(const CellKey& key) const { return heads[Find(key)]; }
 
     // Makes `id` the newest point of the cell; returns the previous newest.
     std::uint32_t Push(const CellKey& key, std::uint32_t id) {
-        for (std::size_t at = Hash(key) & mask;; at = (at + 1) & mask) {
-            if (heads[at] == None) {
-                keys[at] = key;
-                heads[at] = id;
-                return None;
-            }
-            if (keys[at] == key) {
-                return std::exchange(heads[at], id);
-            }
+        if ((used + 1) * 2 > heads.size()) {
+            Grow();
         }
+        const std::size_t at = Find(key);
+        if (heads[at] == None) {
+            keys[at] = key;
+            ++used;
+        }
+        return std::exchange(heads[at], id);
     }
 
 private:
@@ -78,9 +61,41 @@ private:
         return static_cast<std::size_t>(h ^ (h >> 31));
     }
 
+    // The entry of the cell, or the free entry where it would go; the table is never full.
+    [[nodiscard]] std::size_t Find(const CellKey& key) const {
+        std::size_t at = Hash(key) & mask;
+        while (heads[at] != None && !(keys[at] == key)) {
+            at = (at + 1) & mask;
+        }
+        return at;
+    }
+
+    void Reset(std::size_t capacity) {
+        keys.assign(capacity, CellKey{});
+        heads.assign(capacity, None);
+        mask = capacity - 1;
+        used = 0;
+    }
+
+    // Doubles the table, keeping every cell's newest point (older ones hang off `next`).
+    void Grow() {
+        const std::vector<CellKey> oldKeys = std::move(keys);
+        const std::vector<std::uint32_t> oldHeads = std::move(heads);
+        Reset(oldHeads.size() * 2);
+        for (std::size_t i = 0; i < oldHeads.size(); ++i) {
+            if (oldHeads[i] != None) {
+                const std::size_t at = Find(oldKeys[i]);
+                keys[at] = oldKeys[i];
+                heads[at] = oldHeads[i];
+                ++used;
+            }
+        }
+    }
+
     std::vector<CellKey> keys;
     std::vector<std::uint32_t> heads;
     std::size_t mask = 0;
+    std::size_t used = 0;
 };
 
 // Set bits over ranks with a summary word per 64 words, for "first set rank from r".
@@ -186,6 +201,35 @@ bool HasNaN(PointF p) {
     return std::isnan(p.X) || std::isnan(p.Y) || std::isnan(p.Z);
 }
 
+// An unsigned key in the order of X, with −0 and +0 equal (X is not NaN here).
+std::uint32_t OrderKey(float x) {
+    const float normal = x == 0.0f ? 0.0f : x;
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &normal, sizeof bits);
+    return (bits & 0x80000000U) != 0 ? ~bits : bits | 0x80000000U;
+}
+
+// `ids` sorted by X, equal X keeping their order: a stable radix sort, three passes of 11 bits.
+std::vector<std::uint32_t> OrderByX(std::vector<std::uint32_t> ids, const std::vector<PointF>& at) {
+    std::vector<std::uint32_t> keys(at.size());
+    for (const std::uint32_t id : ids) {
+        keys[id] = OrderKey(at[id].X);
+    }
+    std::vector<std::uint32_t> sorted(ids.size());
+    for (int shift = 0; shift < 33; shift += 11) {
+        std::vector<std::size_t> start(2049, 0);
+        for (const std::uint32_t id : ids) {
+            ++start[((keys[id] >> shift) & 2047U) + 1];
+        }
+        std::partial_sum(start.begin(), start.end(), start.begin());
+        for (const std::uint32_t id : ids) {
+            sorted[start[(keys[id] >> shift) & 2047U]++] = id;
+        }
+        ids.swap(sorted);
+    }
+    return ids;
+}
+
 } // namespace
 
 bool PolygonMesh::IsSortedByX() const {
@@ -200,7 +244,7 @@ bool PolygonMesh::IsSortedByX() const {
 
 std::vector<PolygonMesh::Vertex> PolygonMesh::AddVertexs(std::span<const PointF> points, float epsilon) {
     const bool plain =
-        !IsSortedByX() || std::ranges::any_of(points, [](PointF p) { return std::isnan(p.X); });
+        !IsSortedByX() || std::any_of(points.begin(), points.end(), [](PointF p) { return std::isnan(p.X); });
     if (plain) {
         std::vector<Vertex> found;
         found.reserve(points.size());
@@ -214,7 +258,7 @@ std::vector<PolygonMesh::Vertex> PolygonMesh::AddVertexs(std::span<const PointF>
 
 std::vector<PolygonMesh::Vertex> PolygonMesh::AddVertexs(std::span<const PointF> points) {
     const bool plain =
-        !IsSortedByX() || std::ranges::any_of(points, [](PointF p) { return std::isnan(p.X); });
+        !IsSortedByX() || std::any_of(points.begin(), points.end(), [](PointF p) { return std::isnan(p.X); });
     if (plain) {
         std::vector<Vertex> found;
         found.reserve(points.size());
@@ -237,25 +281,32 @@ std::vector<PolygonMesh::Vertex> PolygonMesh::MergeSorted(std::span<const PointF
         at[i] = vertexSlots[vertexs[i].Slot].point;
         handle[i] = vertexs[i];
     }
-    std::ranges::copy(points, at.begin() + static_cast<std::ptrdiff_t>(existing));
+    std::copy(points.begin(), points.end(), at.begin() + static_cast<std::ptrdiff_t>(existing));
 
-    std::vector<std::uint32_t> order(total);
-    std::iota(order.begin(), order.end(), 0U);
-    std::ranges::stable_sort(order, [&at](std::uint32_t a, std::uint32_t b) { return at[a].X < at[b].X; });
-    std::vector<std::uint32_t> rank(total);
-    std::vector<float> sortedX(total);
-    for (std::size_t r = 0; r < total; ++r) {
-        rank[order[r]] = static_cast<std::uint32_t>(r);
-        sortedX[r] = at[order[r]].X;
+    // Ranks in (X, arrival) order; the exact merge needs them only for the final list.
+    std::vector<std::uint32_t> order;
+    std::vector<std::uint32_t> rank;
+    std::vector<float> sortedX;
+    if (!exact) {
+        std::vector<std::uint32_t> ids(total);
+        std::iota(ids.begin(), ids.end(), 0U);
+        order = OrderByX(std::move(ids), at);
+        rank.resize(total);
+        sortedX.resize(total);
+        for (std::size_t r = 0; r < total; ++r) {
+            rank[order[r]] = static_cast<std::uint32_t>(r);
+            sortedX[r] = at[order[r]].X;
+        }
     }
-
     const bool merging = exact || epsilon > 0.0f;
     const MergeCells cells(epsilon, exact);
-    CellTable table(merging ? total : 0);
+    CellTable table;
     std::vector<std::uint32_t> next(total, None);
-    RankSet present(total);
+    RankSet present(exact ? 0 : total);
     const auto place = [&](std::uint32_t id) {
-        present.Set(rank[id]);
+        if (!exact) {
+            present.Set(rank[id]);
+        }
         if (merging && !HasNaN(at[id])) {
             next[id] = table.Push(cells.Home(at[id]), id);
         }
@@ -273,15 +324,16 @@ std::vector<PolygonMesh::Vertex> PolygonMesh::MergeSorted(std::span<const PointF
         if (merging && !HasNaN(p)) {
             cells.ForEachNeighbour(p, [&](const CellKey& key) {
                 for (std::uint32_t c = table.Head(key); c != None; c = next[c]) {
-                    if (at[c].X <= p.X && isNear(p, at[c]) && (best == None || rank[c] < rank[best])) {
+                    if (at[c].X <= p.X && isNear(p, at[c]) &&
+                        (best == None || (!exact && rank[c] < rank[best]))) {
                         best = c;
                     }
                 }
             });
         }
         if (best == None && !exact) {
-            const auto above =
-                static_cast<std::size_t>(std::ranges::upper_bound(sortedX, p.X) - sortedX.begin());
+            const auto above = static_cast<std::size_t>(
+                std::upper_bound(sortedX.begin(), sortedX.end(), p.X) - sortedX.begin());
             const std::uint32_t follower = present.Next(above);
             if (follower != None && isNear(p, at[order[follower]])) {
                 best = order[follower];
@@ -297,10 +349,19 @@ std::vector<PolygonMesh::Vertex> PolygonMesh::MergeSorted(std::span<const PointF
     }
 
     // The list in (X, arrival) order, as the sorted scan leaves it.
+    if (exact) {
+        std::vector<std::uint32_t> kept;
+        for (std::uint32_t id = 0; id < total; ++id) {
+            if (!handle[id].IsNull()) {
+                kept.push_back(id);
+            }
+        }
+        order = OrderByX(std::move(kept), at);
+    }
     std::size_t position = 0;
-    for (std::size_t r = 0; r < total; ++r) {
-        if (!handle[order[r]].IsNull()) {
-            vertexs[position++] = handle[order[r]];
+    for (const std::uint32_t id : order) {
+        if (!handle[id].IsNull()) {
+            vertexs[position++] = handle[id];
         }
     }
     RenumberVertexs(0);
