@@ -203,11 +203,12 @@ void PolygonMesh::RenumberFaces(std::size_t from) {
 
 // Construction --------------------------------------------------------------------------------
 
-PolygonMesh::Vertex PolygonMesh::AddVertex(PointF point, float epsilon, bool isSort) {
+template <typename Same>
+PolygonMesh::Vertex PolygonMesh::SortedAdd(PointF point, bool isSort, Same same) {
     if (isSort) {
         for (std::size_t i = 0; i < vertexs.size(); ++i) {
             const PointF existing = vertexSlots[vertexs[i].Slot].point;
-            if (point.IsNear(existing, epsilon)) {
+            if (same(existing)) {
                 return vertexs[i];
             }
             if (point.X < existing.X) {
@@ -222,23 +223,13 @@ PolygonMesh::Vertex PolygonMesh::AddVertex(PointF point, float epsilon, bool isS
     return added;
 }
 
+PolygonMesh::Vertex PolygonMesh::AddVertex(PointF point, float epsilon, bool isSort) {
+    return SortedAdd(point, isSort,
+                     [point, epsilon](PointF existing) { return point.IsNear(existing, epsilon); });
+}
+
 PolygonMesh::Vertex PolygonMesh::AddVertex(PointF point, bool isSort) {
-    if (isSort) {
-        for (std::size_t i = 0; i < vertexs.size(); ++i) {
-            const PointF existing = vertexSlots[vertexs[i].Slot].point;
-            if (point.IsEqual(existing)) {
-                return vertexs[i];
-            }
-            if (point.X < existing.X) {
-                const Vertex added = NewVertex(point);
-                InsertVertex(i, added);
-                return added;
-            }
-        }
-    }
-    const Vertex added = NewVertex(point);
-    vertexs.push_back(added);
-    return added;
+    return SortedAdd(point, isSort, [point](PointF existing) { return point.IsEqual(existing); });
 }
 
 void PolygonMesh::AddFace(Vertex vertex0, Vertex vertex1, Vertex vertex2, Vertex vertex3, FaceEdgeFlags edge0,

@@ -243,35 +243,25 @@ bool PolygonMesh::IsSortedByX() const {
 }
 
 std::vector<PolygonMesh::Vertex> PolygonMesh::AddVertexs(std::span<const PointF> points, float epsilon) {
-    const bool plain =
-        !IsSortedByX() || std::any_of(points.begin(), points.end(), [](PointF p) { return std::isnan(p.X); });
-    if (plain) {
-        std::vector<Vertex> found;
-        found.reserve(points.size());
-        for (const PointF point : points) {
-            found.push_back(AddVertex(point, epsilon, true));
-        }
-        return found;
-    }
     return MergeSorted(points, epsilon, false);
 }
 
 std::vector<PolygonMesh::Vertex> PolygonMesh::AddVertexs(std::span<const PointF> points) {
-    const bool plain =
-        !IsSortedByX() || std::any_of(points.begin(), points.end(), [](PointF p) { return std::isnan(p.X); });
-    if (plain) {
-        std::vector<Vertex> found;
-        found.reserve(points.size());
-        for (const PointF point : points) {
-            found.push_back(AddVertex(point, true));
-        }
-        return found;
-    }
     return MergeSorted(points, 0.0f, true);
 }
 
 std::vector<PolygonMesh::Vertex> PolygonMesh::MergeSorted(std::span<const PointF> points, float epsilon,
                                                           bool exact) {
+    // The ranks below assume the sorted list; a NaN X lands wherever the scan leaves it.
+    if (!IsSortedByX() ||
+        std::any_of(points.begin(), points.end(), [](PointF p) { return std::isnan(p.X); })) {
+        std::vector<Vertex> found;
+        found.reserve(points.size());
+        for (const PointF point : points) {
+            found.push_back(exact ? AddVertex(point, true) : AddVertex(point, epsilon, true));
+        }
+        return found;
+    }
     // Ids: the existing vertices in list order, then the points in order.
     const std::size_t existing = vertexs.size();
     const std::size_t total = existing + points.size();

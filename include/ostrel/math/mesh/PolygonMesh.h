@@ -233,6 +233,8 @@ private:
     [[nodiscard]] std::array<PointF, 4> Corners(Face face) const;
     [[nodiscard]] bool NearPair(const std::array<PointF, 4>& p, int k) const;
 
+    template <typename Same>
+    Vertex SortedAdd(PointF point, bool isSort, Same same);
     Vertex NewVertex(PointF point);
     Face NewFace(const std::array<Vertex, 4>& corners, const std::array<FaceEdgeFlags, 4>& flags);
     void InsertVertex(std::size_t position, Vertex vertex);
