@@ -253,6 +253,38 @@ TEST(PolygonMeshTest, NormalsAndSizesOfTriangleSquareAndBentQuad) {
     EXPECT_EQ(mesh.GetTriangles(bent)[0].Edge(0), Point(0, 0, 5));
 }
 
+TEST(PolygonMeshTest, QuadBentAlongTheOtherDiagonal) {
+    // Corner 3 lies below the plane of 0, 1, 2: the face bends along 1–3.
+    PolygonMesh mesh;
+    mesh.AddVertexAndFace({0, 0, 5}, {2, 0, 5}, {2, 2, 5}, {0, 2, 4});
+    const auto face = mesh.GetAtFace(0);
+    int vertexA = -1;
+    int vertexB = -1;
+    Point normalA;
+    Point normalB;
+    ASSERT_TRUE(mesh.IsRectangleWithTwist(face, vertexA, normalA, vertexB, normalB));
+    EXPECT_EQ(vertexA, 0);
+    EXPECT_EQ(vertexB, 2);
+    const Point n301 = Point(0, 2, 4).UnitVector();  // triangle (3, 0, 1)
+    const Point n123 = Point(-2, 0, 4).UnitVector(); // triangle (1, 2, 3)
+    EXPECT_TRUE((normalA - n301).IsNear(1e-12));
+    EXPECT_TRUE((normalB - n123).IsNear(1e-12));
+    for (const int corner : {0, 3}) {
+        EXPECT_TRUE((mesh.GetNormal(face, corner) - n301).IsNear(1e-12)) << corner;
+    }
+    for (const int corner : {1, 2}) {
+        EXPECT_TRUE((mesh.GetNormal(face, corner) - n123).IsNear(1e-12)) << corner;
+    }
+    const auto sizes = mesh.GetSizes(face);
+    ASSERT_EQ(sizes.size(), 2U);
+    EXPECT_NEAR(sizes[0], std::sqrt(5.0), 1e-9);
+    EXPECT_NEAR(sizes[1], std::sqrt(5.0), 1e-9);
+    const auto triangles = mesh.GetTriangles(face);
+    ASSERT_EQ(triangles.size(), 2U);
+    EXPECT_EQ(triangles[0].Edge(0), Point(2, 0, 5));
+    EXPECT_EQ(triangles[1].Edge(0), Point(0, 2, 4));
+}
+
 TEST(PolygonMeshTest, RayHitsInsideOnEdgeBehindAndParallel) {
     const PolygonMesh mesh = Square(2.0f);
     const auto face = mesh.GetAtFace(0);
