@@ -10,6 +10,7 @@
 #include "ostrel/math/mesh/PolygonMesh.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -98,6 +99,66 @@ private:
     std::size_t used = 0;
 };
 
+// Open-addressing table from an exact point (bit patterns, −0 as +0) to its vertex, filled
+// first come first kept; it doubles at half load.
+class PointTable {
+public:
+    using Key = std::array<std::uint32_t, 3>;
+
+    PointTable() { Reset(16); }
+
+    // The vertex stored for `key`; a null handle, for the caller to fill at once, when new.
+    PolygonMesh::Vertex& Entry(const Key& key) {
+        if ((used + 1) * 2 > values.size()) {
+            Grow();
+        }
+        const std::size_t at = Find(key);
+        if (values[at].IsNull()) {
+            keys[at] = key;
+            ++used;
+        }
+        return values[at];
+    }
+
+private:
+    [[nodiscard]] std::size_t Find(const Key& key) const {
+        std::uint64_t h = (static_cast<std::uint64_t>(key[0]) * 0x9E3779B97F4A7C15ULL) ^
+                          (static_cast<std::uint64_t>(key[1]) * 0xC2B2AE3D27D4EB4FULL) ^
+                          (static_cast<std::uint64_t>(key[2]) * 0x165667B19E3779F9ULL);
+        std::size_t at = static_cast<std::size_t>(h ^ (h >> 29)) & mask;
+        while (!values[at].IsNull() && keys[at] != key) {
+            at = (at + 1) & mask;
+        }
+        return at;
+    }
+
+    void Reset(std::size_t capacity) {
+        keys.assign(capacity, Key{});
+        values.assign(capacity, PolygonMesh::Vertex{});
+        mask = capacity - 1;
+        used = 0;
+    }
+
+    void Grow() {
+        const std::vector<Key> oldKeys = std::move(keys);
+        const std::vector<PolygonMesh::Vertex> oldValues = std::move(values);
+        Reset(oldValues.size() * 2);
+        for (std::size_t i = 0; i < oldValues.size(); ++i) {
+            if (!oldValues[i].IsNull()) {
+                const std::size_t at = Find(oldKeys[i]);
+                keys[at] = oldKeys[i];
+                values[at] = oldValues[i];
+                ++used;
+            }
+        }
+    }
+
+    std::vector<Key> keys;
+    std::vector<PolygonMesh::Vertex> values;
+    std::size_t mask = 0;
+    std::size_t used = 0;
+};
+
 // Set bits over ranks with a summary word per 64 words, for "first set rank from r".
 class RankSet {
 public:
@@ -146,18 +207,18 @@ std::int64_t CellOf(double t, double size) {
     return static_cast<std::int64_t>(std::clamp(q, -CellLimit, CellLimit));
 }
 
-// The exact cell of a point: its bit patterns, with −0 read as +0 as equality does.
-std::int64_t ExactKey(float value) {
+// The bit pattern of a coordinate, with −0 read as +0 as equality does.
+std::uint32_t ExactBits(float value) {
     const float normal = value == 0.0f ? 0.0f : value;
     std::uint32_t bits = 0;
     std::memcpy(&bits, &normal, sizeof bits);
     return bits;
 }
 
-// Where the points of a merge live: the cells that can hold a point near a given one.
+// The cells of a tolerance merge, and those that can hold a point near a given one.
 class MergeCells {
 public:
-    MergeCells(float epsilon, bool exact) : exact(exact) {
+    explicit MergeCells(float epsilon) {
         // Float subtraction may read a difference slightly above the tolerance as below it.
         reach = static_cast<double>(epsilon) * (1.0 + 1e-6);
         size = 2.0 * reach;
@@ -167,19 +228,12 @@ public:
     }
 
     [[nodiscard]] CellKey Home(PointF p) const {
-        if (exact) {
-            return {ExactKey(p.X), ExactKey(p.Y), ExactKey(p.Z)};
-        }
         return {CellOf(p.X, size), CellOf(p.Y, size), CellOf(p.Z, size)};
     }
 
     // Calls `visit` for each cell a point near `p` may lie in.
     template <typename Visit>
     void ForEachNeighbour(PointF p, Visit visit) const {
-        if (exact) {
-            visit(Home(p));
-            return;
-        }
         const CellKey lo{CellOf(p.X - reach, size), CellOf(p.Y - reach, size), CellOf(p.Z - reach, size)};
         const CellKey hi{CellOf(p.X + reach, size), CellOf(p.Y + reach, size), CellOf(p.Z + reach, size)};
         for (std::int64_t x = lo.x; x <= hi.x; ++x) {
@@ -192,7 +246,6 @@ public:
     }
 
 private:
-    bool exact;
     double reach = 0.0;
     double size = 1.0;
 };
@@ -262,6 +315,9 @@ std::vector<PolygonMesh::Vertex> PolygonMesh::MergeSorted(std::span<const PointF
         }
         return found;
     }
+    if (exact) {
+        return MergeExact(points);
+    }
     // Ids: the existing vertices in list order, then the points in order.
     const std::size_t existing = vertexs.size();
     const std::size_t total = existing + points.size();
@@ -273,35 +329,28 @@ std::vector<PolygonMesh::Vertex> PolygonMesh::MergeSorted(std::span<const PointF
     }
     std::copy(points.begin(), points.end(), at.begin() + static_cast<std::ptrdiff_t>(existing));
 
-    // Ranks in (X, arrival) order; the exact merge needs them only for the final list.
-    std::vector<std::uint32_t> order;
-    std::vector<std::uint32_t> rank;
-    std::vector<float> sortedX;
-    if (!exact) {
-        std::vector<std::uint32_t> ids(total);
-        std::iota(ids.begin(), ids.end(), 0U);
-        order = OrderByX(std::move(ids), at);
-        rank.resize(total);
-        sortedX.resize(total);
-        for (std::size_t r = 0; r < total; ++r) {
-            rank[order[r]] = static_cast<std::uint32_t>(r);
-            sortedX[r] = at[order[r]].X;
-        }
+    // Ranks in (X, arrival) order.
+    std::vector<std::uint32_t> ids(total);
+    std::iota(ids.begin(), ids.end(), 0U);
+    const std::vector<std::uint32_t> order = OrderByX(std::move(ids), at);
+    std::vector<std::uint32_t> rank(total);
+    std::vector<float> sortedX(total);
+    for (std::size_t r = 0; r < total; ++r) {
+        rank[order[r]] = static_cast<std::uint32_t>(r);
+        sortedX[r] = at[order[r]].X;
     }
-    const bool merging = exact || epsilon > 0.0f;
-    const MergeCells cells(epsilon, exact);
+    const bool merging = epsilon > 0.0f; // a tolerance of 0 or NaN finds nothing near
+    const MergeCells cells(epsilon);
     CellTable table;
     std::vector<std::uint32_t> next(total, None);
-    RankSet present(exact ? 0 : total);
+    RankSet present(total);
     const auto place = [&](std::uint32_t id) {
-        if (!exact) {
-            present.Set(rank[id]);
-        }
+        present.Set(rank[id]);
         if (merging && !HasNaN(at[id])) {
             next[id] = table.Push(cells.Home(at[id]), id);
         }
     };
-    const auto isNear = [&](PointF p, PointF q) { return exact ? p.IsEqual(q) : p.IsNear(q, epsilon); };
+    const auto isNear = [epsilon](PointF p, PointF q) { return p.IsNear(q, epsilon); };
     for (std::uint32_t id = 0; id < existing; ++id) {
         place(id);
     }
@@ -314,14 +363,13 @@ std::vector<PolygonMesh::Vertex> PolygonMesh::MergeSorted(std::span<const PointF
         if (merging && !HasNaN(p)) {
             cells.ForEachNeighbour(p, [&](const CellKey& key) {
                 for (std::uint32_t c = table.Head(key); c != None; c = next[c]) {
-                    if (at[c].X <= p.X && isNear(p, at[c]) &&
-                        (best == None || (!exact && rank[c] < rank[best]))) {
+                    if (at[c].X <= p.X && isNear(p, at[c]) && (best == None || rank[c] < rank[best])) {
                         best = c;
                     }
                 }
             });
         }
-        if (best == None && !exact) {
+        if (best == None) {
             const auto above = static_cast<std::size_t>(
                 std::upper_bound(sortedX.begin(), sortedX.end(), p.X) - sortedX.begin());
             const std::uint32_t follower = present.Next(above);
@@ -339,20 +387,53 @@ std::vector<PolygonMesh::Vertex> PolygonMesh::MergeSorted(std::span<const PointF
     }
 
     // The list in (X, arrival) order, as the sorted scan leaves it.
-    if (exact) {
-        std::vector<std::uint32_t> kept;
-        for (std::uint32_t id = 0; id < total; ++id) {
-            if (!handle[id].IsNull()) {
-                kept.push_back(id);
-            }
-        }
-        order = OrderByX(std::move(kept), at);
-    }
     std::size_t position = 0;
     for (const std::uint32_t id : order) {
         if (!handle[id].IsNull()) {
             vertexs[position++] = handle[id];
         }
+    }
+    RenumberVertexs(0);
+    return found;
+}
+
+// Exact merging finds the first equal vertex in list order, which is the first kept one:
+// one table probe per point, then the kept vertices are put in (X, arrival) order.
+std::vector<PolygonMesh::Vertex> PolygonMesh::MergeExact(std::span<const PointF> points) {
+    PointTable table;
+    const auto key = [](PointF p) { return PointTable::Key{ExactBits(p.X), ExactBits(p.Y), ExactBits(p.Z)}; };
+    for (const Vertex vertex : vertexs) {
+        const PointF p = vertexSlots[vertex.Slot].point;
+        if (!HasNaN(p)) {
+            Vertex& entry = table.Entry(key(p));
+            entry = entry.IsNull() ? vertex : entry;
+        }
+    }
+    std::vector<Vertex> found(points.size());
+    for (std::size_t j = 0; j < points.size(); ++j) {
+        const PointF p = points[j];
+        if (HasNaN(p)) { // equal to nothing, not even itself
+            found[j] = NewVertex(p);
+            vertexs.push_back(found[j]);
+            continue;
+        }
+        Vertex& entry = table.Entry(key(p));
+        if (entry.IsNull()) {
+            entry = NewVertex(p);
+            vertexs.push_back(entry);
+        }
+        found[j] = entry;
+    }
+    std::vector<PointF> at(vertexs.size());
+    for (std::size_t i = 0; i < vertexs.size(); ++i) {
+        at[i] = vertexSlots[vertexs[i].Slot].point;
+    }
+    std::vector<std::uint32_t> ids(vertexs.size());
+    std::iota(ids.begin(), ids.end(), 0U);
+    const std::vector<Vertex> arrival = vertexs;
+    std::size_t position = 0;
+    for (const std::uint32_t id : OrderByX(std::move(ids), at)) {
+        vertexs[position++] = arrival[id];
     }
     RenumberVertexs(0);
     return found;

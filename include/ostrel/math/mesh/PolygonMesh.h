@@ -244,6 +244,7 @@ private:
     void FreeFace(Face face);
     [[nodiscard]] bool IsSortedByX() const;
     std::vector<Vertex> MergeSorted(std::span<const PointF> points, float epsilon, bool exact);
+    std::vector<Vertex> MergeExact(std::span<const PointF> points);
 
     std::vector<VertexSlot> vertexSlots;
     std::vector<FaceSlot> faceSlots;
