@@ -99,64 +99,37 @@ private:
     std::size_t used = 0;
 };
 
-// Open-addressing table from an exact point (bit patterns, −0 as +0) to its vertex, filled
-// first come first kept; it doubles at half load.
+// Open-addressing table of vertex slots keyed by their exact points (bit patterns, −0 as +0),
+// first come first kept, sized ahead for every point that may be added.
 class PointTable {
 public:
     using Key = std::array<std::uint32_t, 3>;
 
-    PointTable() { Reset(16); }
-
-    // The vertex stored for `key`; a null handle, for the caller to fill at once, when new.
-    PolygonMesh::Vertex& Entry(const Key& key) {
-        if ((used + 1) * 2 > values.size()) {
-            Grow();
+    explicit PointTable(std::size_t points) {
+        std::size_t capacity = 16;
+        while (capacity < points + points / 4) {
+            capacity *= 2;
         }
-        const std::size_t at = Find(key);
-        if (values[at].IsNull()) {
-            keys[at] = key;
-            ++used;
-        }
-        return values[at];
+        slots.assign(capacity, None);
+        mask = capacity - 1;
     }
 
-private:
-    [[nodiscard]] std::size_t Find(const Key& key) const {
+    // The entry for `key`: a slot whose point has that key, or `None` for the caller to fill.
+    template <typename KeyOf>
+    std::uint32_t& Entry(const Key& key, KeyOf keyOf) {
         std::uint64_t h = (static_cast<std::uint64_t>(key[0]) * 0x9E3779B97F4A7C15ULL) ^
                           (static_cast<std::uint64_t>(key[1]) * 0xC2B2AE3D27D4EB4FULL) ^
                           (static_cast<std::uint64_t>(key[2]) * 0x165667B19E3779F9ULL);
         std::size_t at = static_cast<std::size_t>(h ^ (h >> 29)) & mask;
-        while (!values[at].IsNull() && keys[at] != key) {
+        while (slots[at] != None && keyOf(slots[at]) != key) {
             at = (at + 1) & mask;
         }
-        return at;
+        return slots[at];
     }
 
-    void Reset(std::size_t capacity) {
-        keys.assign(capacity, Key{});
-        values.assign(capacity, PolygonMesh::Vertex{});
-        mask = capacity - 1;
-        used = 0;
-    }
-
-    void Grow() {
-        const std::vector<Key> oldKeys = std::move(keys);
-        const std::vector<PolygonMesh::Vertex> oldValues = std::move(values);
-        Reset(oldValues.size() * 2);
-        for (std::size_t i = 0; i < oldValues.size(); ++i) {
-            if (!oldValues[i].IsNull()) {
-                const std::size_t at = Find(oldKeys[i]);
-                keys[at] = oldKeys[i];
-                values[at] = oldValues[i];
-                ++used;
-            }
-        }
-    }
-
-    std::vector<Key> keys;
-    std::vector<PolygonMesh::Vertex> values;
+private:
+    std::vector<std::uint32_t> slots;
     std::size_t mask = 0;
-    std::size_t used = 0;
 };
 
 // Set bits over ranks with a summary word per 64 words, for "first set rank from r".
@@ -400,13 +373,14 @@ std::vector<PolygonMesh::Vertex> PolygonMesh::MergeSorted(std::span<const PointF
 // Exact merging finds the first equal vertex in list order, which is the first kept one:
 // one table probe per point, then the kept vertices are put in (X, arrival) order.
 std::vector<PolygonMesh::Vertex> PolygonMesh::MergeExact(std::span<const PointF> points) {
-    PointTable table;
+    PointTable table(vertexs.size() + points.size());
     const auto key = [](PointF p) { return PointTable::Key{ExactBits(p.X), ExactBits(p.Y), ExactBits(p.Z)}; };
+    const auto keyOf = [this, &key](std::uint32_t slot) { return key(vertexSlots[slot].point); };
     for (const Vertex vertex : vertexs) {
         const PointF p = vertexSlots[vertex.Slot].point;
         if (!HasNaN(p)) {
-            Vertex& entry = table.Entry(key(p));
-            entry = entry.IsNull() ? vertex : entry;
+            std::uint32_t& entry = table.Entry(key(p), keyOf);
+            entry = entry == None ? vertex.Slot : entry;
         }
     }
     std::vector<Vertex> found(points.size());
@@ -417,12 +391,13 @@ std::vector<PolygonMesh::Vertex> PolygonMesh::MergeExact(std::span<const PointF>
             vertexs.push_back(found[j]);
             continue;
         }
-        Vertex& entry = table.Entry(key(p));
-        if (entry.IsNull()) {
-            entry = NewVertex(p);
-            vertexs.push_back(entry);
+        std::uint32_t& entry = table.Entry(key(p), keyOf);
+        if (entry == None) {
+            const Vertex added = NewVertex(p);
+            vertexs.push_back(added);
+            entry = added.Slot;
         }
-        found[j] = entry;
+        found[j] = {entry, vertexSlots[entry].generation};
     }
     std::vector<PointF> at(vertexs.size());
     for (std::size_t i = 0; i < vertexs.size(); ++i) {
