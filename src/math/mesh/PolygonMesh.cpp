@@ -18,6 +18,18 @@ void CheckPosition(int index, std::size_t count, const char* name) {
     }
 }
 
+// A free slot of the table, or a new one at its end.
+template <typename Slots>
+std::uint32_t TakeSlot(Slots& slots, std::vector<std::uint32_t>& freeSlots) {
+    if (freeSlots.empty()) {
+        slots.emplace_back();
+        return static_cast<std::uint32_t>(slots.size() - 1);
+    }
+    const std::uint32_t slot = freeSlots.back();
+    freeSlots.pop_back();
+    return slot;
+}
+
 } // namespace
 
 PolygonMesh::PolygonMesh(int vertexsCapacity, int facesCapacity) {
@@ -125,14 +137,7 @@ PointF PolygonMesh::CenterPoint() const {
 // Element creation and removal ----------------------------------------------------------------
 
 PolygonMesh::Vertex PolygonMesh::NewVertex(PointF point) {
-    std::uint32_t slot = 0;
-    if (freeVertexSlots.empty()) {
-        slot = static_cast<std::uint32_t>(vertexSlots.size());
-        vertexSlots.emplace_back();
-    } else {
-        slot = freeVertexSlots.back();
-        freeVertexSlots.pop_back();
-    }
+    const std::uint32_t slot = TakeSlot(vertexSlots, freeVertexSlots);
     VertexSlot& record = vertexSlots[slot];
     record.point = point;
     record.faces.clear();
@@ -142,14 +147,7 @@ PolygonMesh::Vertex PolygonMesh::NewVertex(PointF point) {
 
 PolygonMesh::Face PolygonMesh::NewFace(const std::array<Vertex, 4>& corners,
                                        const std::array<FaceEdgeFlags, 4>& flags) {
-    std::uint32_t slot = 0;
-    if (freeFaceSlots.empty()) {
-        slot = static_cast<std::uint32_t>(faceSlots.size());
-        faceSlots.emplace_back();
-    } else {
-        slot = freeFaceSlots.back();
-        freeFaceSlots.pop_back();
-    }
+    const std::uint32_t slot = TakeSlot(faceSlots, freeFaceSlots);
     FaceSlot& record = faceSlots[slot];
     record.vertexs = corners;
     record.flags = flags;
