@@ -154,7 +154,8 @@ public:
     /// Whether both meshes have as many vertices and the vertices at equal positions are near.
     [[nodiscard]] bool IsNear(const PolygonMesh& polygonMesh, float epsilon) const;
     /// Whether the faces of both meshes match one to one: same kind (triangle or not) and the
-    /// same corners within `epsilon` in the same cyclic order, starting anywhere.
+    /// same corners within `epsilon` in the same cyclic order, starting anywhere. A face with an
+    /// empty slot raises `System::ArgumentException`.
     [[nodiscard]] bool IsNearStrict(const PolygonMesh& polygonMesh, float epsilon) const;
 
     // Transforms.
