@@ -20,7 +20,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev libeigen3-dev libcli11-dev nlohmann-json3-dev libxxhash-dev libfmt-dev libmuparser-dev
   libboost-dev libgeos-dev libcgal-dev libpolyclipping-dev lib2geom-dev
-  libcsv-dev
+  libcsv-dev libmeshoptimizer-dev libopenmesh-dev
   libsodium-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
   clang-14 libclang-rt-14-dev
 )

@@ -4,6 +4,7 @@
 #include "SvgWriter.h"
 
 #include "ostrel/math/mesh/Mesh.h"
+#include "ostrel/math/mesh/PolygonMesh.h"
 #include "ostrel/math/vector/Matrix.h"
 #include "ostrel/math/vector/View.h"
 
@@ -21,27 +22,28 @@ namespace {
 using Math::Mesh;
 using Math::PointF;
 using Math::PointFArray;
+using Math::PolygonMesh;
 using Segment = std::array<PointF, 2>;
 
 // Pieces shorter than this (mm, in plan of the view) come from corner touches and rounding:
 // they are left out.
 constexpr double ShortestPiece = 0.5;
 
-// Appends the box from `low` to `high`: 8 vertices and 6 outward faces, every edge `FrontOnly`.
-void AddBox(Mesh& mesh, PointF low, PointF high) {
-    const short first = static_cast<short>(mesh.Vertexs().size());
+// Appends the box from `low` to `high`: 8 vertices (merged exactly with those already there)
+// and 6 outward faces, every edge `FrontOnly`.
+void AddBox(PolygonMesh& mesh, PointF low, PointF high) {
+    std::vector<PolygonMesh::Vertex> corners;
     for (const float z : {low.Z, high.Z}) {
-        mesh.AddVertex(PointF(low.X, low.Y, z));
-        mesh.AddVertex(PointF(high.X, low.Y, z));
-        mesh.AddVertex(PointF(high.X, high.Y, z));
-        mesh.AddVertex(PointF(low.X, high.Y, z));
+        for (const PointF p : {PointF(low.X, low.Y, z), PointF(high.X, low.Y, z), PointF(high.X, high.Y, z),
+                               PointF(low.X, high.Y, z)}) {
+            corners.push_back(mesh.AddVertex(p, true));
+        }
     }
-    const short faces[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4},
-                               {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
+    const int faces[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4},
+                             {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
     const auto f = Mesh::FaceEdgeFlags::FrontOnly;
     for (const auto& face : faces) {
-        mesh.AddFace(static_cast<short>(first + face[0]), static_cast<short>(first + face[1]),
-                     static_cast<short>(first + face[2]), static_cast<short>(first + face[3]), f, f, f, f);
+        mesh.AddFace(corners[face[0]], corners[face[1]], corners[face[2]], corners[face[3]], f, f, f, f);
     }
 }
 
@@ -116,9 +118,10 @@ std::vector<PointFArray> AsLines(const std::vector<Segment>& segments) {
 
 int RunHiddenLineDemo(std::ostream& out, std::ostream& err, const std::string& svgPath) {
     // A 400 × 700 concrete beam along X and a 600 × 300 duct along Y through its sleeve.
-    Mesh mesh;
-    AddBox(mesh, PointF(-2000, -200, 0), PointF(2000, 200, 700));
-    AddBox(mesh, PointF(-300, -1500, 200), PointF(300, 1500, 500));
+    PolygonMesh model;
+    AddBox(model, PointF(-2000, -200, 0), PointF(2000, 200, 700));
+    AddBox(model, PointF(-300, -1500, 200), PointF(300, 1500, 500));
+    Mesh mesh = model.CreateMesh();
     // The true isometric view from +X, −Y, +Z; the eye then looks down −Z.
     mesh.Rotate(Math::View(45, 54.735610317245346, 0).Matrix());
 

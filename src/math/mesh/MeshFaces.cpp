@@ -2,6 +2,8 @@
 // rules, the trusted `AddSafeFace`, and the loop, fan and strip builders on top.
 #include "ostrel/math/mesh/Mesh.h"
 
+#include "FaceRotation.h"
+
 #include "ostrel/platform/Exceptions.h"
 
 #include <array>
@@ -26,25 +28,6 @@ std::uint16_t Bits(Flags flags) {
 
 std::uint16_t Pack(std::uint16_t edge0, std::uint16_t edge1, std::uint16_t edge2, std::uint16_t edge3) {
     return static_cast<std::uint16_t>(edge0 | (edge1 << 1) | (edge2 << 2) | (edge3 << 3));
-}
-
-// The rotation that makes the first two edges of a face non-degenerate, from which
-// consecutive corner pairs are near; empty when the face collapses.
-std::optional<int> Rotation(bool d01, bool d12, bool d23, bool d30) {
-    if (!d01 && !d12) {
-        return 0;
-    }
-    if (d01 && !d12) {
-        return d23 ? std::nullopt : std::optional<int>(1);
-    }
-    if (d01) { // d12 too
-        return (!d23 && !d30) ? std::optional<int>(2) : std::nullopt;
-    }
-    // d12 alone of the first two.
-    if (!d23) {
-        return d30 ? std::nullopt : std::optional<int>(2);
-    }
-    return d30 ? std::nullopt : std::optional<int>(3);
 }
 
 // Which diagonal a concave quadrilateral must be split along: 0 for Q0–Q2, 1 for
@@ -123,7 +106,7 @@ void Mesh::AddFace(short index0, short index1, short index2, short index3, FaceE
         p[k] = vertexs[static_cast<std::size_t>(input[k])]->Point;
     }
     const auto near = [&p](int a, int b) { return p[a].IsNear(p[b], Tolerance); };
-    const std::optional<int> rotation = Rotation(near(0, 1), near(1, 2), near(2, 3), near(3, 0));
+    const std::optional<int> rotation = FaceRotation(near(0, 1), near(1, 2), near(2, 3), near(3, 0));
     if (!rotation) {
         return;
     }

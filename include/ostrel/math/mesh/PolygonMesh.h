@@ -1,0 +1,258 @@
+#pragma once
+
+#include "ostrel/math/mesh/Mesh.h"
+#include "ostrel/math/shape/Triangle.h"
+#include "ostrel/math/vector/Point.h"
+#include "ostrel/math/vector/PointF.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Ostrel::Math {
+
+class Matrix;
+
+/// An editable polygon mesh with connectivity: every vertex lists the faces that use it,
+/// every face holds four corner vertices and one `Mesh::FaceEdgeFlags` per edge, and both
+/// carry their list positions (`Index`), renumbered by every removal.
+///
+/// Elements are named by small handles (`Vertex`, `Face`): a slot number and a generation
+/// into the mesh's own tables, no pointers. A copy of the mesh copies the tables, so a
+/// handle names the corresponding element in the copy and the two meshes share nothing.
+/// Removing an element retires its handle: `IsValid` turns false and the accessors raise
+/// `System::ArgumentException` instead of naming whatever takes the slot next.
+///
+/// A triangle is stored with its last corner repeated, (a, b, c, c); `Faces(v)` then lists
+/// the face once per corner slot holding `v`. Not synchronised: one thread at a time.
+class PolygonMesh {
+public:
+    using FaceEdgeFlags = Mesh::FaceEdgeFlags;
+
+    /// A vertex handle; the default handle is the null handle.
+    struct Vertex {
+        std::uint32_t Slot = 0;       ///< Slot in the mesh's vertex table.
+        std::uint32_t Generation = 0; ///< Generation of the slot; 0 for the null handle.
+        /// Whether this is the null handle.
+        [[nodiscard]] constexpr bool IsNull() const { return Generation == 0; }
+        friend constexpr bool operator==(Vertex, Vertex) = default;
+    };
+
+    /// A face handle; the default handle is the null handle.
+    struct Face {
+        std::uint32_t Slot = 0;       ///< Slot in the mesh's face table.
+        std::uint32_t Generation = 0; ///< Generation of the slot; 0 for the null handle.
+        /// Whether this is the null handle.
+        [[nodiscard]] constexpr bool IsNull() const { return Generation == 0; }
+        friend constexpr bool operator==(Face, Face) = default;
+    };
+
+    /// An empty mesh.
+    PolygonMesh() = default;
+    /// An empty mesh with room for the given numbers of vertices and faces (negative raises
+    /// `System::ArgumentOutOfRangeException`).
+    PolygonMesh(int vertexsCapacity, int facesCapacity);
+
+    // Lists and elements.
+
+    /// The vertices in list order.
+    [[nodiscard]] std::span<const Vertex> Vertexs() const { return vertexs; }
+    /// The faces in list order.
+    [[nodiscard]] std::span<const Face> Faces() const { return faces; }
+    /// The number of vertices.
+    [[nodiscard]] int VertexCount() const { return static_cast<int>(vertexs.size()); }
+    /// The number of faces.
+    [[nodiscard]] int FaceCount() const { return static_cast<int>(faces.size()); }
+    /// The mean of all vertex points (summed in double precision); zero for an empty mesh.
+    [[nodiscard]] PointF CenterPoint() const;
+    /// Vertex `index`; out of range raises `System::ArgumentOutOfRangeException`.
+    [[nodiscard]] Vertex GetAtVertex(int index) const;
+    /// Face `index`; out of range raises `System::ArgumentOutOfRangeException`.
+    [[nodiscard]] Face GetAtFace(int index) const;
+    /// Sets vertex `index`'s point, rounded to single precision; out of range raises.
+    void SetAtPoint(int index, Math::Point point);
+    /// Sets flag `index` (0 to 3) of face `faceIndex`; either out of range raises.
+    void SetAtEdgeFlag(int faceIndex, int index, FaceEdgeFlags edgeFlag);
+
+    /// Whether `vertex` names a vertex of this mesh (false for null and removed handles).
+    [[nodiscard]] bool IsValid(Vertex vertex) const;
+    /// Whether `face` names a face of this mesh (false for null and removed handles).
+    [[nodiscard]] bool IsValid(Face face) const;
+    /// The vertex's list position. An invalid handle raises `System::ArgumentException`.
+    [[nodiscard]] int Index(Vertex vertex) const;
+    /// The vertex's position. An invalid handle raises `System::ArgumentException`.
+    [[nodiscard]] PointF Point(Vertex vertex) const;
+    /// The faces using the vertex, once per corner slot (repeats allowed). Invalid raises.
+    [[nodiscard]] std::span<const Face> Faces(Vertex vertex) const;
+    /// The face's list position. An invalid handle raises `System::ArgumentException`.
+    [[nodiscard]] int Index(Face face) const;
+    /// The face's corners 0 to 3 (a null handle is an empty slot). Invalid raises.
+    [[nodiscard]] const std::array<Vertex, 4>& Vertexs(Face face) const;
+    /// The face's edge flags; edge k runs from corner k to corner k + 1. Invalid raises.
+    [[nodiscard]] const std::array<FaceEdgeFlags, 4>& Flags(Face face) const;
+
+    // Construction.
+
+    /// Returns a vertex near `point` within `epsilon` or adds one. With `isSort` the list is
+    /// scanned from its start and a new vertex is inserted before the first vertex of larger X;
+    /// only vertices up to that position are tested, so the list stays sorted by X while every
+    /// vertex is added this way. Without `isSort` the point is appended.
+    Vertex AddVertex(PointF point, float epsilon, bool isSort);
+    /// `AddVertex` with exact equality of all three components instead of nearness.
+    Vertex AddVertex(PointF point, bool isSort);
+    /// The vertex of each point as `AddVertex(point, epsilon, true)` one after another gives it,
+    /// with the same resulting list, found through a hash of tolerance cells: about n log n for
+    /// n points instead of n². Falls back to the point-by-point scan when the list is not sorted
+    /// by X or a point has a NaN X.
+    std::vector<Vertex> AddVertexs(std::span<const PointF> points, float epsilon);
+    /// `AddVertexs` with exact equality, as `AddVertex(point, true)` one after another.
+    std::vector<Vertex> AddVertexs(std::span<const PointF> points);
+    /// Adds a face on the given vertices: null handles (and handles of other meshes' removed
+    /// elements) are skipped with their flags, the last remaining vertex and flag repeat up to
+    /// four corners; nothing is added when no vertex remains. The face is registered at each slot.
+    void AddFace(Vertex vertex0, Vertex vertex1, Vertex vertex2, Vertex vertex3, FaceEdgeFlags edge0,
+                 FaceEdgeFlags edge1, FaceEdgeFlags edge2, FaceEdgeFlags edge3);
+    /// `AddFace` on vertex positions; a position out of range counts as an empty handle.
+    void AddFace(int index0, int index1, int index2, int index3, FaceEdgeFlags edge0, FaceEdgeFlags edge1,
+                 FaceEdgeFlags edge2, FaceEdgeFlags edge3);
+    /// Adds a face with fixed slots: slot k holds vertex `index`k when in range, else stays empty;
+    /// flags stored as given, nothing compacted or repeated.
+    void AddSafeFace(int index0, int index1, int index2, int index3, FaceEdgeFlags edge0, FaceEdgeFlags edge1,
+                     FaceEdgeFlags edge2, FaceEdgeFlags edge3);
+    /// Merges the four points exactly (`AddVertex(point, true)`) and adds their face, flags `Edge`.
+    void AddVertexAndFace(PointF point0, PointF point1, PointF point2, PointF point3);
+    /// Removes all vertices and faces; their handles become invalid.
+    void Clear();
+
+    // Conversion and editing.
+
+    /// Replaces the content by a deep copy of `polygonMesh`; handles of the source name the
+    /// corresponding elements of this mesh afterwards.
+    void Copy(const PolygonMesh& polygonMesh);
+    /// A deep copy.
+    [[nodiscard]] PolygonMesh Clone() const;
+    /// Appends every face of a display mesh, merging its corner points exactly; the flags of
+    /// edge k are group k of each flag group. Nothing for null.
+    void Add(const Mesh* mesh);
+    /// Appends copies of all vertices and faces of `polygonMesh` without merging. Nothing for
+    /// null; this mesh itself as the argument appends one copy of its content as it was.
+    void Add(const PolygonMesh* polygonMesh);
+    /// A display mesh of all vertices and faces. Faces with fewer than two filled slots are
+    /// skipped; `Mesh::AddFace` validates and splits the rest, and reaches only the first
+    /// 32768 vertices (corner positions are 16-bit).
+    [[nodiscard]] Mesh CreateMesh() const;
+    /// Removes face `index` and unregisters it from its vertices; nothing when out of range.
+    void RemoveAtFace(int index);
+    /// Removes every face using vertex `index`, then the vertex; nothing when out of range.
+    void RemoveAtVertex(int index);
+    /// Reverses the face: corners (0, 3, 2, 1), flags (3, 2, 1, 0) so each stays with its edge.
+    /// Nothing for a null handle; another invalid handle raises `System::ArgumentException`.
+    void ReverseAtFace(Face face);
+    /// `ReverseAtFace` of face `index`; out of range raises `System::ArgumentOutOfRangeException`.
+    void ReverseAtFace(int index);
+    /// Whether both meshes have as many vertices and the vertices at equal positions are near.
+    [[nodiscard]] bool IsNear(const PolygonMesh& polygonMesh, float epsilon) const;
+    /// Whether the faces of both meshes match one to one: same kind (triangle or not) and the
+    /// same corners within `epsilon` in the same cyclic order, starting anywhere. A face with an
+    /// empty slot raises `System::ArgumentException`.
+    [[nodiscard]] bool IsNearStrict(const PolygonMesh& polygonMesh, float epsilon) const;
+
+    // Transforms.
+
+    /// Adds `vector` to every vertex point.
+    void Move(PointF vector);
+    /// Multiplies every vertex point by `mat`.
+    void Rotate(const Matrix& mat);
+    /// Multiplies every vertex point by `scale` rounded to single precision.
+    void Scale(double scale);
+    /// Scales each axis by its factor rounded to single precision.
+    void Scale(double xscale, double yscale, double zscale);
+    /// Negates the selected components of every point, then reverses every face.
+    void Reverse(bool x, bool y, bool z);
+    /// `Scale`.
+    PolygonMesh& operator*=(double scale);
+    /// `Rotate`.
+    PolygonMesh& operator*=(const Matrix& mat);
+    /// `Move`.
+    PolygonMesh& operator+=(PointF vector);
+
+    // Face queries. Those reading corner points raise `System::ArgumentException` for a face
+    // with an empty slot.
+
+    /// The number of distinct vertices among the face's filled slots.
+    [[nodiscard]] int VertexCount(Face face) const;
+    /// The mean of the face's distinct vertices' points.
+    [[nodiscard]] PointF CenterPoint(Face face) const;
+    /// The unit normal from corner 0 and the next two corners that are not repeats; zero for a
+    /// degenerate face.
+    [[nodiscard]] Math::Point Normal(Face face) const;
+    /// The first slot (0 to 3) holding `vertex`, or −1.
+    [[nodiscard]] int GetVertexIndex(Face face, Vertex vertex) const;
+    /// Whether exactly one of the four consecutive corner pairs has near points.
+    [[nodiscard]] bool IsTriangle(Face face) const;
+    /// Whether no consecutive corner pair has near points.
+    [[nodiscard]] bool IsRectangle(Face face) const;
+    /// Whether the face is a non-planar quadrilateral (beyond 0.001), with the corner and the
+    /// unit normal of each of its two triangles; the outputs are written only when true.
+    [[nodiscard]] bool IsRectangleWithTwist(Face face, int& vertexA, Math::Point& normalA, int& vertexB,
+                                            Math::Point& normalB) const;
+    /// `IsRectangleWithTwist` without the outputs.
+    [[nodiscard]] bool IsRectangleWithTwist(Face face) const;
+    /// The normal of the triangle of the face that corner `index` belongs to, split as
+    /// `Mesh::AddFace` splits it.
+    [[nodiscard]] Math::Point GetNormal(Face face, int index) const;
+    /// Both triangle normals of a non-planar quadrilateral, otherwise `Normal` alone.
+    [[nodiscard]] std::vector<Math::Point> GetNormals(Face face) const;
+    /// Two triangle areas of a non-planar quadrilateral, one for a triangle, else one 0.
+    [[nodiscard]] std::vector<double> GetSizes(Face face) const;
+    /// Whether the ray from `point` along `vector` hits the face (edges included). `crossPoint`
+    /// receives the plane hit unless the ray runs parallel to the face.
+    [[nodiscard]] bool GetCrossPoint(Face face, Math::Point vector, Math::Point point,
+                                     PointF& crossPoint) const;
+    /// The face as triangles: one for a triangle, two for a quadrilateral, none otherwise.
+    [[nodiscard]] std::vector<Triangle> GetTriangles(Face face) const;
+
+private:
+    struct VertexSlot {
+        PointF point;
+        std::vector<Face> faces;
+        int index = -1; // list position; −1 while the slot is free
+        std::uint32_t generation = 1;
+    };
+    struct FaceSlot {
+        std::array<Vertex, 4> vertexs{};
+        std::array<FaceEdgeFlags, 4> flags{};
+        int index = -1;
+        std::uint32_t generation = 1;
+    };
+
+    [[nodiscard]] const VertexSlot& Slot(Vertex vertex) const;
+    [[nodiscard]] VertexSlot& Slot(Vertex vertex);
+    [[nodiscard]] const FaceSlot& Slot(Face face) const;
+    [[nodiscard]] FaceSlot& Slot(Face face);
+    [[nodiscard]] std::array<PointF, 4> Corners(Face face) const;
+    [[nodiscard]] bool NearPair(const std::array<PointF, 4>& p, int k) const;
+
+    template <typename Same>
+    Vertex SortedAdd(PointF point, bool isSort, Same same);
+    Vertex NewVertex(PointF point);
+    Face NewFace(const std::array<Vertex, 4>& corners, const std::array<FaceEdgeFlags, 4>& flags);
+    void InsertVertex(std::size_t position, Vertex vertex);
+    void RenumberVertexs(std::size_t from);
+    void RenumberFaces(std::size_t from);
+    void FreeVertex(Vertex vertex);
+    void FreeFace(Face face);
+    [[nodiscard]] bool IsSortedByX() const;
+    std::vector<Vertex> MergeSorted(std::span<const PointF> points, float epsilon, bool exact);
+    std::vector<Vertex> MergeExact(std::span<const PointF> points);
+
+    std::vector<VertexSlot> vertexSlots;
+    std::vector<FaceSlot> faceSlots;
+    std::vector<std::uint32_t> freeVertexSlots;
+    std::vector<std::uint32_t> freeFaceSlots;
+    std::vector<Vertex> vertexs;
+    std::vector<Face> faces;
+};
+
+} // namespace Ostrel::Math
