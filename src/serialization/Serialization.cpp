@@ -3,6 +3,7 @@
 #include "LayoutTable.h"
 #include "ModelReader.h"
 #include "ModelWriter.h"
+#include "StreamWriter.h"
 
 namespace Ostrel::Serialization {
 
@@ -101,7 +102,10 @@ T FromEnvelope(const Json& envelope) {
 
 template <Serializable T>
 std::string ToJsonText(const T& value, int indent) {
-    return ToEnvelope(value).dump(indent);
+    std::string text;
+    Detail::JsonTextSink sink(text, indent);
+    Detail::StreamEnvelope(sink, TypeName<T>(), value);
+    return text;
 }
 
 template <Serializable T>
@@ -111,7 +115,10 @@ T FromJsonText(std::string_view text) {
 
 template <Serializable T>
 std::vector<std::uint8_t> ToCbor(const T& value) {
-    return Json::to_cbor(ToEnvelope(value));
+    std::vector<std::uint8_t> bytes;
+    Detail::CborSink sink(bytes);
+    Detail::StreamEnvelope(sink, TypeName<T>(), value);
+    return bytes;
 }
 
 template <Serializable T>
@@ -162,6 +169,7 @@ OSTREL_SERIALIZATION_INSTANTIATE(Point2DArray)
 OSTREL_SERIALIZATION_INSTANTIATE(Point2DArrayArray)
 OSTREL_SERIALIZATION_INSTANTIATE(PointFArray)
 OSTREL_SERIALIZATION_INSTANTIATE(PointRArray)
+OSTREL_SERIALIZATION_INSTANTIATE(Mesh)
 #undef OSTREL_SERIALIZATION_INSTANTIATE
 
 } // namespace Ostrel::Serialization

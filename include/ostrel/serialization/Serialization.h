@@ -33,6 +33,7 @@ struct Ellipse;
 struct EllipseArc;
 struct Line;
 class Matrix;
+class Mesh;
 struct Plane;
 struct Point;
 struct Point2D;
@@ -87,7 +88,7 @@ using SerializableTypes =
              Math::DivideSetting, Math::Line, Math::Circle, Math::Arc, Math::Ellipse, Math::EllipseArc,
              Math::Bezier, Math::Rectangle, Math::Box, Math::Polygon, Math::Triangle, Math::Trapezoid,
              Math::ShapeOfHType, Math::ShapeOfOType, Math::PointArray, Math::Point2DArray,
-             Math::Point2DArrayArray, Math::PointFArray, Math::PointRArray>;
+             Math::Point2DArrayArray, Math::PointFArray, Math::PointRArray, Math::Mesh>;
 
 template <class T, class List>
 inline constexpr bool IsListed = false;
@@ -126,7 +127,8 @@ template <Serializable T>
 template <Serializable T>
 [[nodiscard]] T FromEnvelope(const Json& envelope);
 
-/// The envelope as JSON text; `indent` < 0 writes it on one line.
+/// The envelope as JSON text; `indent` < 0 writes it on one line. Written straight from the value,
+/// without the model: the bytes are those of `ToEnvelope(value).dump(indent)`.
 template <Serializable T>
 [[nodiscard]] std::string ToJsonText(const T& value, int indent = -1);
 
@@ -134,7 +136,8 @@ template <Serializable T>
 template <Serializable T>
 [[nodiscard]] T FromJsonText(std::string_view text);
 
-/// The envelope as CBOR bytes.
+/// The envelope as CBOR bytes, written straight from the value: the bytes of
+/// `Json::to_cbor(ToEnvelope(value))`.
 template <Serializable T>
 [[nodiscard]] std::vector<std::uint8_t> ToCbor(const T& value);
 
