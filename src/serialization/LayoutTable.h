@@ -54,16 +54,24 @@ std::string TypeText() {
     }
 }
 
+/// The members of the stored record `Fields`.
+template <class Fields>
+std::vector<MemberInfo> RecordLayout() {
+    LayoutArchive archive;
+    Fields fields{};
+    Describe(archive, fields);
+    return archive.members;
+}
+
 /// The members of `T`'s stored form (empty for a type stored as a plain list).
 template <class T>
 std::vector<MemberInfo> LayoutOf() {
     using Fields = typename Stored<T>::Type;
-    LayoutArchive archive;
-    if constexpr (!IsList<Fields>::value) {
-        Fields fields{};
-        Describe(archive, fields);
+    if constexpr (IsList<Fields>::value) {
+        return {};
+    } else {
+        return RecordLayout<Fields>();
     }
-    return archive.members;
 }
 
 } // namespace Ostrel::Serialization::Detail

@@ -68,6 +68,16 @@ std::vector<MemberInfo> GetLayout() {
     return Detail::LayoutOf<T>();
 }
 
+std::vector<MemberInfo> GetRecordLayout(std::string_view recordName) {
+    if (recordName == Detail::NameOf<Detail::MeshVertexFields>::Value) {
+        return Detail::RecordLayout<Detail::MeshVertexFields>();
+    }
+    if (recordName == Detail::NameOf<Detail::MeshFaceFields>::Value) {
+        return Detail::RecordLayout<Detail::MeshFaceFields>();
+    }
+    return {};
+}
+
 template <Serializable T>
 Json ToEnvelope(const T& value) {
     Json envelope = Json::object();

@@ -408,6 +408,20 @@ TYPED_TEST(RoundTrip, LayoutIsTheDocumentedOne) {
     }
 }
 
+TEST(Serialization, NestedRecordsAreTheDocumentedOnes) {
+    const std::string design = ReadFile(std::string(OSTREL_SOURCE_DIR) + "/docs/design.md");
+    for (const std::string_view record : {"Mesh::Vertex", "Mesh::Face"}) {
+        const std::vector<MemberInfo> documented = DocumentedLayout(design, record);
+        const std::vector<MemberInfo> layout = GetRecordLayout(record);
+        ASSERT_EQ(layout.size(), documented.size()) << record;
+        for (std::size_t i = 0; i < layout.size(); ++i) {
+            EXPECT_EQ(layout[i].Name, documented[i].Name) << record;
+            EXPECT_EQ(layout[i].Type, documented[i].Type) << record;
+        }
+    }
+    EXPECT_TRUE(GetRecordLayout("Point").empty());
+}
+
 TEST(Serialization, WritesMembersInLayoutOrderWithNonFiniteValuesAsText) {
     EXPECT_EQ(
         ToJson(Line{P1, P3}).dump(),

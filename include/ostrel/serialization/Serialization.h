@@ -111,6 +111,10 @@ template <Serializable T>
 template <Serializable T>
 [[nodiscard]] std::vector<MemberInfo> GetLayout();
 
+/// The members of a record stored only inside another type's layout ("Mesh::Vertex",
+/// "Mesh::Face"), in order; empty for any other name.
+[[nodiscard]] std::vector<MemberInfo> GetRecordLayout(std::string_view recordName);
+
 /// The value in the JSON model.
 template <Serializable T>
 [[nodiscard]] Json ToJson(const T& value);
