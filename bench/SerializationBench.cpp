@@ -59,84 +59,6 @@ void SetBytes(benchmark::State& state, std::size_t bytes) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
-void BM_WriteJson_Ours(benchmark::State& state) {
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        const std::string text = S::ToJsonText(Million());
-        bytes = text.size();
-        benchmark::DoNotOptimize(text.data());
-    }
-    SetBytes(state, bytes);
-}
-
-void BM_WriteJson_Nlohmann(benchmark::State& state) {
-    const S::Json model = S::ToEnvelope(Million());
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        const std::string text = model.dump();
-        bytes = text.size();
-        benchmark::DoNotOptimize(text.data());
-    }
-    SetBytes(state, bytes);
-}
-
-void BM_ReadJson_Ours(benchmark::State& state) {
-    const std::string text = S::ToJsonText(Million());
-    for (auto _ : state) {
-        const PointArray points = S::FromJsonText<PointArray>(text);
-        benchmark::DoNotOptimize(points.Count());
-    }
-    SetBytes(state, text.size());
-}
-
-void BM_ReadJson_Nlohmann(benchmark::State& state) {
-    const std::string text = S::ToJsonText(Million());
-    for (auto _ : state) {
-        const S::Json model = S::Json::parse(text);
-        benchmark::DoNotOptimize(model.size());
-    }
-    SetBytes(state, text.size());
-}
-
-void BM_WriteCbor_Ours(benchmark::State& state) {
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        const std::vector<std::uint8_t> cbor = S::ToCbor(Million());
-        bytes = cbor.size();
-        benchmark::DoNotOptimize(cbor.data());
-    }
-    SetBytes(state, bytes);
-}
-
-void BM_WriteCbor_Nlohmann(benchmark::State& state) {
-    const S::Json model = S::ToEnvelope(Million());
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        const std::vector<std::uint8_t> cbor = S::Json::to_cbor(model);
-        bytes = cbor.size();
-        benchmark::DoNotOptimize(cbor.data());
-    }
-    SetBytes(state, bytes);
-}
-
-void BM_ReadCbor_Ours(benchmark::State& state) {
-    const std::vector<std::uint8_t> cbor = S::ToCbor(Million());
-    for (auto _ : state) {
-        const PointArray points = S::FromCbor<PointArray>(cbor);
-        benchmark::DoNotOptimize(points.Count());
-    }
-    SetBytes(state, cbor.size());
-}
-
-void BM_ReadCbor_Nlohmann(benchmark::State& state) {
-    const std::vector<std::uint8_t> cbor = S::ToCbor(Million());
-    for (auto _ : state) {
-        const S::Json model = S::Json::from_cbor(cbor);
-        benchmark::DoNotOptimize(model.size());
-    }
-    SetBytes(state, cbor.size());
-}
-
 template <class T, const T& (*Value)()>
 void BM_Write(benchmark::State& state, bool cbor, bool ours) {
     const S::Json model = S::ToEnvelope(Value());
@@ -171,47 +93,23 @@ void BM_Read(benchmark::State& state, bool cbor, bool ours) {
     SetBytes(state, cbor ? bytes.size() : text.size());
 }
 
-using Ostrel::Math::Mesh;
-void BM_WriteMeshJson_Ours(benchmark::State& state) {
-    BM_Write<Mesh, Grid>(state, false, true);
-}
-void BM_WriteMeshJson_Nlohmann(benchmark::State& state) {
-    BM_Write<Mesh, Grid>(state, false, false);
-}
-void BM_ReadMeshJson_Ours(benchmark::State& state) {
-    BM_Read<Mesh, Grid>(state, false, true);
-}
-void BM_ReadMeshJson_Nlohmann(benchmark::State& state) {
-    BM_Read<Mesh, Grid>(state, false, false);
-}
-void BM_WriteMeshCbor_Ours(benchmark::State& state) {
-    BM_Write<Mesh, Grid>(state, true, true);
-}
-void BM_WriteMeshCbor_Nlohmann(benchmark::State& state) {
-    BM_Write<Mesh, Grid>(state, true, false);
-}
-void BM_ReadMeshCbor_Ours(benchmark::State& state) {
-    BM_Read<Mesh, Grid>(state, true, true);
-}
-void BM_ReadMeshCbor_Nlohmann(benchmark::State& state) {
-    BM_Read<Mesh, Grid>(state, true, false);
+/// Writing and reading `Value()` as JSON and CBOR, ours beside the peer's:
+/// BM_Write<type>Json_Ours, BM_Write<type>Json_Nlohmann, BM_Read<type>…
+template <class T, const T& (*Value)()>
+bool Register(const std::string& type) {
+    for (const bool cbor : {false, true}) {
+        for (const bool ours : {true, false}) {
+            const std::string suffix = type + (cbor ? "Cbor" : "Json") + (ours ? "_Ours" : "_Nlohmann");
+            benchmark::RegisterBenchmark(("BM_Write" + suffix).c_str(), BM_Write<T, Value>, cbor, ours)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("BM_Read" + suffix).c_str(), BM_Read<T, Value>, cbor, ours)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
 }
 
-BENCHMARK(BM_WriteJson_Ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteJson_Nlohmann)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadJson_Ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadJson_Nlohmann)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteCbor_Ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteCbor_Nlohmann)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadCbor_Ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadCbor_Nlohmann)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteMeshJson_Ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteMeshJson_Nlohmann)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadMeshJson_Ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadMeshJson_Nlohmann)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteMeshCbor_Ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteMeshCbor_Nlohmann)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadMeshCbor_Ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadMeshCbor_Nlohmann)->Unit(benchmark::kMillisecond);
+[[maybe_unused]] const bool Registered =
+    Register<PointArray, Million>("") && Register<Ostrel::Math::Mesh, Grid>("Mesh");
 
 } // namespace
