@@ -6,7 +6,9 @@
 /// declared order; a point list is an object with its one list member (`points`, `pointsList`, …), a
 /// `ScalarRanges` a plain array. Doubles are written with the shortest digits that read back to the
 /// same bits; the non-finite values, which JSON numbers cannot hold, are the texts "NaN", "Infinity"
-/// and "-Infinity". CBOR carries the same model in binary.
+/// and "-Infinity". CBOR carries the same model in binary. A `Mesh` stores its handles as list
+/// positions (a face's corners in `vertexs`, a vertex's registered faces in `faces`); writing one
+/// whose lists hold an element of another mesh raises `System::ArgumentException`.
 ///
 /// Reading is strict: a wrong type, a missing or extra member, a list longer than
 /// `MaximumListLength` or nesting deeper than `MaximumDepth` raises `SerializationException`, which
