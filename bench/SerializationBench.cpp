@@ -1,7 +1,9 @@
-// Writing and reading a 10^6-point PointArray as JSON text and as CBOR, beside nlohmann-json's own
-// dump and parse of the same document: what the library's mapping (layout walk, strict reading,
+// Writing and reading a 10^6-point PointArray and a grid Mesh (the 181 x 181 vertices that 16-bit
+// face corners reach, 32400 faces) as JSON text and as CBOR, beside nlohmann-json's own dump and
+// parse of the same document: what the library's mapping (layout walk, strict reading,
 // bounded parsing) adds to the JSON library underneath. Throughput is the document's size per second.
 #include "ostrel/math/collection/PointArray.h"
+#include "ostrel/math/mesh/Mesh.h"
 #include "ostrel/serialization/Serialization.h"
 
 #include <benchmark/benchmark.h>
@@ -32,95 +34,82 @@ const PointArray& Million() {
     return points;
 }
 
+const Ostrel::Math::Mesh& Grid() {
+    static const Ostrel::Math::Mesh mesh = [] {
+        constexpr int side = 181;
+        Ostrel::Math::Mesh grid(side * side, (side - 1) * (side - 1));
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                grid.AddVertex(
+                    Ostrel::Math::PointF{x * 10.5f, y * 10.25f, static_cast<float>((x * y) % 7) * 0.1f});
+            }
+        }
+        for (int y = 0; y + 1 < side; ++y) {
+            for (int x = 0; x + 1 < side; ++x) {
+                const auto at = [](int i, int j) { return static_cast<short>(j * side + i); };
+                grid.AddFace(at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y + 1));
+            }
+        }
+        return grid;
+    }();
+    return mesh;
+}
+
 void SetBytes(benchmark::State& state, std::size_t bytes) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
-void BM_WriteJson_Ours(benchmark::State& state) {
+template <class T, const T& (*Value)()>
+void BM_Write(benchmark::State& state, bool cbor, bool ours) {
+    const S::Json model = S::ToEnvelope(Value());
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::string text = S::ToJsonText(Million());
-        bytes = text.size();
-        benchmark::DoNotOptimize(text.data());
+        if (cbor) {
+            const std::vector<std::uint8_t> out = ours ? S::ToCbor(Value()) : S::Json::to_cbor(model);
+            bytes = out.size();
+            benchmark::DoNotOptimize(out.data());
+        } else {
+            const std::string out = ours ? S::ToJsonText(Value()) : model.dump();
+            bytes = out.size();
+            benchmark::DoNotOptimize(out.data());
+        }
     }
     SetBytes(state, bytes);
 }
 
-void BM_WriteJson_Nlohmann(benchmark::State& state) {
-    const S::Json model = S::ToEnvelope(Million());
-    std::size_t bytes = 0;
+template <class T, const T& (*Value)()>
+void BM_Read(benchmark::State& state, bool cbor, bool ours) {
+    const std::string text = S::ToJsonText(Value());
+    const std::vector<std::uint8_t> bytes = S::ToCbor(Value());
     for (auto _ : state) {
-        const std::string text = model.dump();
-        bytes = text.size();
-        benchmark::DoNotOptimize(text.data());
+        if (ours) {
+            const T value = cbor ? S::FromCbor<T>(bytes) : S::FromJsonText<T>(text);
+            benchmark::DoNotOptimize(&value);
+        } else {
+            const S::Json model = cbor ? S::Json::from_cbor(bytes) : S::Json::parse(text);
+            benchmark::DoNotOptimize(model.size());
+        }
     }
-    SetBytes(state, bytes);
+    SetBytes(state, cbor ? bytes.size() : text.size());
 }
 
-void BM_ReadJson_Ours(benchmark::State& state) {
-    const std::string text = S::ToJsonText(Million());
-    for (auto _ : state) {
-        const PointArray points = S::FromJsonText<PointArray>(text);
-        benchmark::DoNotOptimize(points.Count());
+/// Writing and reading `Value()` as JSON and CBOR, ours beside the peer's:
+/// BM_Write<type>Json_Ours, BM_Write<type>Json_Nlohmann, BM_Read<type>…
+template <class T, const T& (*Value)()>
+bool Register(const std::string& type) {
+    for (const bool cbor : {false, true}) {
+        for (const bool ours : {true, false}) {
+            const std::string suffix = type + (cbor ? "Cbor" : "Json") + (ours ? "_Ours" : "_Nlohmann");
+            benchmark::RegisterBenchmark(("BM_Write" + suffix).c_str(), BM_Write<T, Value>, cbor, ours)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("BM_Read" + suffix).c_str(), BM_Read<T, Value>, cbor, ours)
+                ->Unit(benchmark::kMillisecond);
+        }
     }
-    SetBytes(state, text.size());
+    return true;
 }
 
-void BM_ReadJson_Nlohmann(benchmark::State& state) {
-    const std::string text = S::ToJsonText(Million());
-    for (auto _ : state) {
-        const S::Json model = S::Json::parse(text);
-        benchmark::DoNotOptimize(model.size());
-    }
-    SetBytes(state, text.size());
-}
-
-void BM_WriteCbor_Ours(benchmark::State& state) {
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        const std::vector<std::uint8_t> cbor = S::ToCbor(Million());
-        bytes = cbor.size();
-        benchmark::DoNotOptimize(cbor.data());
-    }
-    SetBytes(state, bytes);
-}
-
-void BM_WriteCbor_Nlohmann(benchmark::State& state) {
-    const S::Json model = S::ToEnvelope(Million());
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        const std::vector<std::uint8_t> cbor = S::Json::to_cbor(model);
-        bytes = cbor.size();
-        benchmark::DoNotOptimize(cbor.data());
-    }
-    SetBytes(state, bytes);
-}
-
-void BM_ReadCbor_Ours(benchmark::State& state) {
-    const std::vector<std::uint8_t> cbor = S::ToCbor(Million());
-    for (auto _ : state) {
-        const PointArray points = S::FromCbor<PointArray>(cbor);
-        benchmark::DoNotOptimize(points.Count());
-    }
-    SetBytes(state, cbor.size());
-}
-
-void BM_ReadCbor_Nlohmann(benchmark::State& state) {
-    const std::vector<std::uint8_t> cbor = S::ToCbor(Million());
-    for (auto _ : state) {
-        const S::Json model = S::Json::from_cbor(cbor);
-        benchmark::DoNotOptimize(model.size());
-    }
-    SetBytes(state, cbor.size());
-}
-
-BENCHMARK(BM_WriteJson_Ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteJson_Nlohmann)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadJson_Ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadJson_Nlohmann)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteCbor_Ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteCbor_Nlohmann)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadCbor_Ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadCbor_Nlohmann)->Unit(benchmark::kMillisecond);
+[[maybe_unused]] const bool Registered =
+    Register<PointArray, Million>("") && Register<Ostrel::Math::Mesh, Grid>("Mesh");
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "ostrel/math/collection/PointArray.h"
 #include "ostrel/math/curve/Bezier.h"
+#include "ostrel/serialization/Serialization.h"
 
 #include <CLI/CLI.hpp>
 
@@ -65,14 +66,6 @@ std::string Text(Point p) {
     return Fixed(p.X, 3) + ',' + Fixed(p.Y, 3) + ',' + Fixed(p.Z, 3);
 }
 
-nlohmann::ordered_json Json(Point p) {
-    return nlohmann::ordered_json::array({Tidy(p.X), Tidy(p.Y), Tidy(p.Z)});
-}
-
-nlohmann::ordered_json Json(const Bezier& curve) {
-    return {{"S", Json(curve.S)}, {"C1", Json(curve.C1)}, {"C2", Json(curve.C2)}, {"E", Json(curve.E)}};
-}
-
 /// The plan drawing of the curve (its 24-chord polyline), the control polygon and `marks`.
 bool Draw(const std::string& path, const std::string& title, const std::vector<const Bezier*>& curves,
           const PointArray& result, bool polyline, std::ostream& err) {
@@ -123,14 +116,11 @@ int RunDivide(const BezierArguments& arguments, std::ostream& out, std::ostream&
         return 1;
     }
     if (arguments.Json) {
-        nlohmann::ordered_json points_json = nlohmann::ordered_json::array();
-        for (const Point& p : points) {
-            points_json.push_back(Json(p));
-        }
+        // The curve and the points in their stored forms, which a host reads back as they are.
         nlohmann::ordered_json json;
-        json["curve"] = Json(*curve);
+        json["curve"] = Serialization::ToJson(*curve);
         json["segments"] = points.Count() - 1;
-        json["points"] = points_json;
+        json["points"] = Serialization::ToJson(points);
         out << json.dump() << '\n';
         return 0;
     }
@@ -180,7 +170,8 @@ int RunCross(const BezierArguments& arguments, std::ostream& out, std::ostream& 
     if (arguments.Json) {
         nlohmann::ordered_json crossings = nlohmann::ordered_json::array();
         for (std::size_t i = 0; i < ts.size(); ++i) {
-            crossings.push_back({{"t", ts[i]}, {"point", Json(points[static_cast<int>(i)])}});
+            crossings.push_back(
+                {{"t", ts[i]}, {"point", Serialization::ToJson(points[static_cast<int>(i)])}});
         }
         out << nlohmann::ordered_json{{"crossings", crossings}}.dump() << '\n';
         return 0;

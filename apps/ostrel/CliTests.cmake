@@ -77,6 +77,10 @@ cli_expect(polygon_bowtie_hole 2 "^$" "--hole: edges 0 and 2 cross" polygon open
 cli_expect(polygon_repeated_point 2 "^$" "points 1 and 2 are the same \\(10,0\\)" polygon area --polygon "0,0 10,0 10,0 0,10")
 cli_expect(polygon_clip_inside 0 "clip applied: no, the polygon lies inside the clip region\n$" "^$"
            polygon clip --polygon ${square} --clip "-5,-5 15,-5 15,15 -5,15")
+# Polygons in JSON reports are the library's stored form of a Point2DArray ("." stands for the
+# brackets, which CMake would pair up across list elements).
+cli_expect(polygon_cut_json 0 "^{\"left\":.{\"points\":{\"points\":.{\"X\":5\\.0,\"Y\":0\\.0},.*\"segments\":.{\"points\":.{\"X\":5\\.0,\"Y\":0\\.0},{\"X\":5\\.0,\"Y\":10\\.0}.}.}\n$" "^$"
+           polygon cut --polygon ${square} --through 5,0 --direction 0,1 --json)
 cli_expect(polygon_clip_json 0 "\"applied\":false,\"status\":\"inside\"}\n$" "^$"
            polygon clip --polygon ${square} --clip "-5,-5 15,-5 15,15 -5,15" --json)
 cli_expect(polygon_opening_outside 0 "openings not applied: none\nopenings outside the outline, nothing to cut: 1\n$" "^$"

@@ -4,7 +4,9 @@
 #include "NumberText.h"
 
 #include "ostrel/math/collection/PointArray.h"
+#include "ostrel/math/core/DivideSetting.h"
 #include "ostrel/math/curve/Arc.h"
+#include "ostrel/serialization/Serialization.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -80,25 +82,16 @@ void PrintText(const Math::PointArray& points, std::ostream& out) {
     }
 }
 
+// The arc, the setting and the points in the library's stored forms, so that a host reads each
+// back with `Ostrel::Serialization::FromJson`.
 void PrintJson(const Arc& arc, std::string_view name, const Math::DivideSetting& setting,
                const Math::PointArray& points, std::ostream& out) {
-    const auto xyz = [](Point p) { return nlohmann::ordered_json::array({Tidy(p.X), Tidy(p.Y), Tidy(p.Z)}); };
     nlohmann::ordered_json json;
-    json["center"] = xyz(arc.Center);
-    json["radius"] = arc.Radius;
-    json["startAngle"] = arc.StartAngle;
-    json["sweepAngle"] = arc.SweepAngle;
-    json["setting"] = {{"name", name},
-                       {"epsilon", setting.Epsilon},
-                       {"anglePitchMaximum", setting.AnglePitchMaximum},
-                       {"maximum", setting.Maximum},
-                       {"minimum", setting.Minimum}};
+    json["arc"] = Serialization::ToJson(arc);
+    json["setting"] = {{"name", name}, {"value", Serialization::ToJson(setting)}};
     json["segments"] = points.Count() - 1;
     json["length"] = points.GetTotalLength();
-    json["points"] = nlohmann::ordered_json::array();
-    for (const Point& p : points) {
-        json["points"].push_back(xyz(p));
-    }
+    json["points"] = Serialization::ToJson(points);
     out << json.dump() << '\n';
 }
 

@@ -221,7 +221,7 @@ int RunOffset(const Point2DArray& polygon, double distance, bool closed, const P
         nlohmann::ordered_json json;
         json["distance"] = distance;
         json["closed"] = closed;
-        json["points"] = PointsJson(result);
+        json["points"] = PolygonJson(result);
         if (closed) {
             json["area"] = result.GetArea();
         }
@@ -292,7 +292,7 @@ int RunTriangulate(const PolygonShape& shape, const PolygonJob& job) {
         json["area"] = area;
         json["polygonArea"] = polygonArea;
         if (shape.Holes.Count() != 0) {
-            json["points"] = PointsJson(polygon);
+            json["points"] = PolygonJson(polygon);
         }
         job.Out << json.dump() << '\n';
     } else {

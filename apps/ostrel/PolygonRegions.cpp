@@ -255,9 +255,9 @@ int RunUnion(const Point2DArrayArray& polygons, const PolygonJob& job) {
         total += area;
         nlohmann::ordered_json holesJson = nlohmann::ordered_json::array();
         for (int h = 0; holes != nullptr && h < holes->Count(); ++h) {
-            holesJson.push_back(PointsJson((*holes)[h]));
+            holesJson.push_back(PolygonJson((*holes)[h]));
         }
-        json.push_back({{"points", PointsJson(outlines[i])}, {"area", area}, {"holes", holesJson}});
+        json.push_back({{"points", PolygonJson(outlines[i])}, {"area", area}, {"holes", holesJson}});
     }
     const std::string summary = std::to_string(outlines.Count()) +
                                 (outlines.Count() == 1 ? " outline" : " outlines") + ", area " + Short(total);
@@ -339,7 +339,7 @@ int RunCut(const Point2DArray& polygon, Point2D through, Point2D direction, cons
         json["right"] = PiecesJson(right);
         json["segments"] = nlohmann::ordered_json::array();
         for (const Point2DArray& segment : segments) {
-            json["segments"].push_back(PointsJson(segment));
+            json["segments"].push_back(PolygonJson(segment));
         }
         job.Out << json.dump() << '\n';
     } else if (segments.Count() == 0) {

@@ -3,6 +3,8 @@
 #include "NumberText.h"
 #include "ProgramIo.h"
 
+#include "ostrel/serialization/Serialization.h"
+
 #include <ostream>
 #include <utility>
 
@@ -43,6 +45,10 @@ nlohmann::ordered_json PointsJson(const Point2DArray& points) {
         json.push_back({Tidy(p.X), Tidy(p.Y)});
     }
     return json;
+}
+
+nlohmann::ordered_json PolygonJson(const Point2DArray& points) {
+    return Serialization::ToJson(points);
 }
 
 std::vector<Point> Points3D(const Point2DArray& points) {
@@ -89,13 +95,13 @@ void PrintPiece(std::string_view label, int number, const Point2DArray& piece, s
 
 nlohmann::ordered_json PieceJson(const Point2DArray& piece) {
     nlohmann::ordered_json json;
-    json["points"] = PointsJson(piece);
+    json["points"] = PolygonJson(piece);
     json["area"] = NetArea(piece);
     const Point2DArrayArray rings = piece.GetOpeningBoundaries();
     if (rings.Count() > 1) {
         json["rings"] = nlohmann::ordered_json::array();
         for (const Point2DArray& ring : rings) {
-            json["rings"].push_back({{"hole", ring.IsClockwise()}, {"points", PointsJson(ring)}});
+            json["rings"].push_back({{"hole", ring.IsClockwise()}, {"points", PolygonJson(ring)}});
         }
     }
     return json;

@@ -31,8 +31,12 @@ struct PolygonStyles {
 /// `x,y x,y …` with 3 decimals at most: the text form the program reads.
 [[nodiscard]] std::string PointsText(const Math::Point2DArray& points);
 
-/// `[[x,y],…]` at full precision.
+/// `[[x,y],…]` at full precision: the positions of GeoJSON.
 [[nodiscard]] nlohmann::ordered_json PointsJson(const Math::Point2DArray& points);
+
+/// The list in the library's stored form, `{"points":[{"X":x,"Y":y},…]}`: what the JSON reports
+/// print, so that a host reads it back with `Ostrel::Serialization::FromJson<Point2DArray>`.
+[[nodiscard]] nlohmann::ordered_json PolygonJson(const Math::Point2DArray& points);
 
 /// The points with Z = 0, for the SVG writer.
 [[nodiscard]] std::vector<Math::Point> Points3D(const Math::Point2DArray& points);

@@ -4,6 +4,7 @@
 
 #include "ostrel/math/shape/Box.h"
 #include "ostrel/math/shape/Rectangle.h"
+#include "ostrel/serialization/Serialization.h"
 
 #include <CLI/CLI.hpp>
 
@@ -55,8 +56,9 @@ std::string Text(Point p) {
     return Short(p.X, 6) + ',' + Short(p.Y, 6) + ',' + Short(p.Z, 6);
 }
 
+/// A point in its stored form, `{"X":…,"Y":…,"Z":…}`.
 nlohmann::ordered_json Json(Point p) {
-    return nlohmann::ordered_json::array({Tidy(p.X), Tidy(p.Y), Tidy(p.Z)});
+    return Serialization::ToJson(p);
 }
 
 int RunFromCorners(const ShapeArguments& arguments, std::ostream& out, std::ostream& err) {
@@ -73,9 +75,7 @@ int RunFromCorners(const ShapeArguments& arguments, std::ostream& out, std::ostr
         nlohmann::ordered_json json;
         json["box"] = nullptr;
         if (found) {
-            json["box"] = {{"center", Json(box.Center)}, {"normal", Json(box.Normal)},
-                           {"vector", Json(box.Vector)}, {"width", Tidy(box.Width)},
-                           {"height", Tidy(box.Height)}, {"depth", Tidy(box.Depth)}};
+            json["box"] = Serialization::ToJson(box);
         }
         out << json.dump() << '\n';
     } else if (found) {

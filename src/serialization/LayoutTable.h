@@ -14,6 +14,12 @@ namespace Ostrel::Serialization::Detail {
 template <class T>
 std::string TypeText();
 
+/// Whether a member is a fixed-length array.
+template <class T>
+struct IsArray : std::false_type {};
+template <class E, std::size_t N>
+struct IsArray<std::array<E, N>> : std::true_type {};
+
 /// The archive that records each member's name and type.
 class LayoutArchive {
 public:
@@ -33,8 +39,14 @@ std::string TypeText() {
         return "float";
     } else if constexpr (std::is_same_v<T, std::int32_t>) {
         return "int32";
+    } else if constexpr (std::is_same_v<T, std::uint16_t>) {
+        return "uint16";
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return "bool";
     } else if constexpr (std::is_same_v<T, System::Drawing::PointF>) {
         return "System::Drawing::PointF";
+    } else if constexpr (IsArray<T>::value) {
+        return "array of " + std::to_string(std::tuple_size_v<T>) + " " + TypeText<typename T::value_type>();
     } else if constexpr (IsList<T>::value) {
         return "list of " + TypeText<typename T::value_type>();
     } else {
@@ -42,16 +54,24 @@ std::string TypeText() {
     }
 }
 
+/// The members of the stored record `Fields`.
+template <class Fields>
+std::vector<MemberInfo> RecordLayout() {
+    LayoutArchive archive;
+    Fields fields{};
+    Describe(archive, fields);
+    return archive.members;
+}
+
 /// The members of `T`'s stored form (empty for a type stored as a plain list).
 template <class T>
 std::vector<MemberInfo> LayoutOf() {
     using Fields = typename Stored<T>::Type;
-    LayoutArchive archive;
-    if constexpr (!IsList<Fields>::value) {
-        Fields fields{};
-        Describe(archive, fields);
+    if constexpr (IsList<Fields>::value) {
+        return {};
+    } else {
+        return RecordLayout<Fields>();
     }
-    return archive.members;
 }
 
 } // namespace Ostrel::Serialization::Detail

@@ -9,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,23 @@ struct PointFArrayFields {
 /// The stored members of a list of plan polygons.
 struct Point2DArrayArrayFields {
     std::vector<Math::Point2DArray> pointsList;
+};
+/// The stored members of a mesh vertex: the faces registered at it as face positions.
+struct MeshVertexFields {
+    Math::PointF Point;
+    std::vector<std::int32_t> Faces;
+};
+/// The stored members of a mesh face: its corners as vertex positions.
+struct MeshFaceFields {
+    std::array<std::int32_t, 4> Vertexs{};
+    std::uint16_t Edges = 0;
+    Math::PointF Normal;
+};
+/// The stored members of a mesh; the scratch fields `index` and `line_sw` are not stored.
+struct MeshFields {
+    std::vector<MeshVertexFields> vertexs;
+    std::vector<MeshFaceFields> faces;
+    bool Moved = false;
 };
 /// The stored members of a polyline with corner radii.
 struct PointRArrayFields {
@@ -260,6 +278,23 @@ void Describe(A& a, PointRArrayFields& v) {
     a("points", v.points);
     a("radiusList", v.radiusList);
 }
+template <class A>
+void Describe(A& a, MeshVertexFields& v) {
+    a("Point", v.Point);
+    a("Faces", v.Faces);
+}
+template <class A>
+void Describe(A& a, MeshFaceFields& v) {
+    a("Vertexs", v.Vertexs);
+    a("Edges", v.Edges);
+    a("Normal", v.Normal);
+}
+template <class A>
+void Describe(A& a, MeshFields& v) {
+    a("vertexs", v.vertexs);
+    a("faces", v.faces);
+    a("Moved", v.Moved);
+}
 
 /// How `T` is stored: by default as itself.
 template <class T>
@@ -329,6 +364,15 @@ struct Stored<Math::PointRArray> {
     static PointRArrayFields To(const Math::PointRArray& value);
     /// Raises when the two lists differ in length (`path` names the list).
     static Math::PointRArray From(PointRArrayFields&& fields, const PathNode& path);
+};
+
+template <>
+struct Stored<Math::Mesh> {
+    using Type = MeshFields;
+    /// Raises `System::ArgumentException` when a face or vertex refers to an element of another mesh.
+    static MeshFields To(const Math::Mesh& value);
+    /// Raises when a position is outside its list (`path` names the mesh).
+    static Math::Mesh From(MeshFields&& fields, const PathNode& path);
 };
 
 } // namespace Ostrel::Serialization::Detail

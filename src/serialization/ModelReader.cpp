@@ -73,26 +73,45 @@ void ReadValue(const Json& json, const PathNode& path, float& value) {
     value = static_cast<float>(wide);
 }
 
-void ReadValue(const Json& json, const PathNode& path, std::int32_t& value) {
-    constexpr auto low = std::numeric_limits<std::int32_t>::min();
-    constexpr auto high = std::numeric_limits<std::int32_t>::max();
+namespace {
+
+/// An integer of type `I` from a JSON integer within its range; `name` words the range.
+template <class I>
+I ReadInteger(const Json& json, const PathNode& path, const char* name) {
+    constexpr auto low = std::numeric_limits<I>::min();
+    constexpr auto high = std::numeric_limits<I>::max();
     if (json.is_number_unsigned()) {
         const auto wide = json.get<std::uint64_t>();
         if (wide > static_cast<std::uint64_t>(high)) {
-            Fail(path, "outside the range of a 32-bit integer");
+            Fail(path, std::string("outside the range of a ") + name);
         }
-        value = static_cast<std::int32_t>(wide);
-        return;
+        return static_cast<I>(wide);
     }
     if (json.is_number_integer()) {
         const auto wide = json.get<std::int64_t>();
-        if (wide < low || wide > high) {
-            Fail(path, "outside the range of a 32-bit integer");
+        if (wide < static_cast<std::int64_t>(low) || wide > static_cast<std::int64_t>(high)) {
+            Fail(path, std::string("outside the range of a ") + name);
         }
-        value = static_cast<std::int32_t>(wide);
-        return;
+        return static_cast<I>(wide);
     }
     Fail(path, "expected an integer");
+}
+
+} // namespace
+
+void ReadValue(const Json& json, const PathNode& path, std::int32_t& value) {
+    value = ReadInteger<std::int32_t>(json, path, "32-bit integer");
+}
+
+void ReadValue(const Json& json, const PathNode& path, std::uint16_t& value) {
+    value = ReadInteger<std::uint16_t>(json, path, "16-bit unsigned integer");
+}
+
+void ReadValue(const Json& json, const PathNode& path, bool& value) {
+    if (!json.is_boolean()) {
+        Fail(path, "expected true or false");
+    }
+    value = json.get<bool>();
 }
 
 void ModelReader::Finish() const {

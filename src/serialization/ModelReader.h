@@ -24,8 +24,14 @@ void ReadValue(const Json& json, const PathNode& path, double& value);
 void ReadValue(const Json& json, const PathNode& path, float& value);
 /// A 32-bit integer from a JSON integer within range.
 void ReadValue(const Json& json, const PathNode& path, std::int32_t& value);
+/// A 16-bit unsigned integer from a JSON integer within range.
+void ReadValue(const Json& json, const PathNode& path, std::uint16_t& value);
+/// `true` or `false`.
+void ReadValue(const Json& json, const PathNode& path, bool& value);
 template <class E>
 void ReadValue(const Json& json, const PathNode& path, std::vector<E>& list);
+template <class E, std::size_t N>
+void ReadValue(const Json& json, const PathNode& path, std::array<E, N>& list);
 template <class T>
 void ReadValue(const Json& json, const PathNode& path, T& value);
 
@@ -69,6 +75,19 @@ void ReadValue(const Json& json, const PathNode& path, std::vector<E>& list) {
         E element{};
         ReadValue(json[i], PathNode{&path, {}, i}, element);
         list.push_back(std::move(element));
+    }
+}
+
+template <class E, std::size_t N>
+void ReadValue(const Json& json, const PathNode& path, std::array<E, N>& list) {
+    if (!json.is_array()) {
+        Fail(path, "expected an array");
+    }
+    if (json.size() != N) {
+        Fail(path, "expected exactly " + std::to_string(N) + " elements");
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        ReadValue(json[i], PathNode{&path, {}, i}, list[i]);
     }
 }
 

@@ -3,6 +3,7 @@
 // Writes a stored record into the JSON model, member by member in the layout's order.
 #include "Layouts.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -35,8 +36,16 @@ inline Json WriteValue(float value) {
 inline Json WriteValue(std::int32_t value) {
     return value;
 }
+inline Json WriteValue(std::uint16_t value) {
+    return value;
+}
+inline Json WriteValue(bool value) {
+    return value;
+}
 template <class E>
 Json WriteValue(const std::vector<E>& list);
+template <class E, std::size_t N>
+Json WriteValue(const std::array<E, N>& list);
 template <class T>
 Json WriteValue(const T& value);
 
@@ -79,6 +88,15 @@ template <class E>
 Json WriteValue(const std::vector<E>& list) {
     Json array = Json::array();
     array.get_ref<Json::array_t&>().reserve(list.size());
+    for (const E& element : list) {
+        array.push_back(WriteValue(element));
+    }
+    return array;
+}
+
+template <class E, std::size_t N>
+Json WriteValue(const std::array<E, N>& list) {
+    Json array = Json::array();
     for (const E& element : list) {
         array.push_back(WriteValue(element));
     }

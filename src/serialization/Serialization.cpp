@@ -3,6 +3,7 @@
 #include "LayoutTable.h"
 #include "ModelReader.h"
 #include "ModelWriter.h"
+#include "StreamWriter.h"
 
 namespace Ostrel::Serialization {
 
@@ -67,6 +68,16 @@ std::vector<MemberInfo> GetLayout() {
     return Detail::LayoutOf<T>();
 }
 
+std::vector<MemberInfo> GetRecordLayout(std::string_view recordName) {
+    if (recordName == Detail::NameOf<Detail::MeshVertexFields>::Value) {
+        return Detail::RecordLayout<Detail::MeshVertexFields>();
+    }
+    if (recordName == Detail::NameOf<Detail::MeshFaceFields>::Value) {
+        return Detail::RecordLayout<Detail::MeshFaceFields>();
+    }
+    return {};
+}
+
 template <Serializable T>
 Json ToEnvelope(const T& value) {
     Json envelope = Json::object();
@@ -101,7 +112,10 @@ T FromEnvelope(const Json& envelope) {
 
 template <Serializable T>
 std::string ToJsonText(const T& value, int indent) {
-    return ToEnvelope(value).dump(indent);
+    std::string text;
+    Detail::JsonTextSink sink(text, indent);
+    Detail::StreamEnvelope(sink, TypeName<T>(), value);
+    return text;
 }
 
 template <Serializable T>
@@ -111,7 +125,10 @@ T FromJsonText(std::string_view text) {
 
 template <Serializable T>
 std::vector<std::uint8_t> ToCbor(const T& value) {
-    return Json::to_cbor(ToEnvelope(value));
+    std::vector<std::uint8_t> bytes;
+    Detail::CborSink sink(bytes);
+    Detail::StreamEnvelope(sink, TypeName<T>(), value);
+    return bytes;
 }
 
 template <Serializable T>
@@ -162,6 +179,7 @@ OSTREL_SERIALIZATION_INSTANTIATE(Point2DArray)
 OSTREL_SERIALIZATION_INSTANTIATE(Point2DArrayArray)
 OSTREL_SERIALIZATION_INSTANTIATE(PointFArray)
 OSTREL_SERIALIZATION_INSTANTIATE(PointRArray)
+OSTREL_SERIALIZATION_INSTANTIATE(Mesh)
 #undef OSTREL_SERIALIZATION_INSTANTIATE
 
 } // namespace Ostrel::Serialization

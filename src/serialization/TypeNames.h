@@ -1,7 +1,7 @@
 #pragma once
 
 // The name each serializable type carries in an envelope's `type` member.
-#include "ostrel/Math.h"
+#include "Layouts.h"
 
 #include <string_view>
 
@@ -129,6 +129,18 @@ struct NameOf<Math::ShapeOfHType> {
 template <>
 struct NameOf<Math::ShapeOfOType> {
     static constexpr std::string_view Value = "ShapeOfOType";
+};
+template <>
+struct NameOf<Math::Mesh> {
+    static constexpr std::string_view Value = "Mesh";
+};
+template <>
+struct NameOf<MeshVertexFields> {
+    static constexpr std::string_view Value = "Mesh::Vertex";
+};
+template <>
+struct NameOf<MeshFaceFields> {
+    static constexpr std::string_view Value = "Mesh::Face";
 };
 
 } // namespace Ostrel::Serialization::Detail

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -207,6 +210,20 @@ PointRArray Sample<PointRArray>() {
     list.Add({5, 5, 5}, 750);
     return list;
 }
+template <>
+Mesh Sample<Mesh>() {
+    Mesh mesh;
+    mesh.AddVertex(PointFArray{PointF{0, 0, 0}, PointF{10, 0, 0.1f}, PointF{10, 10, 0}, PointF{0, 10, -0.0f},
+                               PointF{5, 5, 3e-8f}});
+    mesh.AddFace(0, 1, 2, 3, Mesh::FaceEdgeFlags::Edge, Mesh::FaceEdgeFlags::FrontOnly,
+                 Mesh::FaceEdgeFlags::None,
+                 Mesh::FaceEdgeFlags::Hide); // not planar: split into two triangles
+    mesh.AddSafeFace(4, 2, 3, 3, 0xF000, PointF{std::numeric_limits<float>::quiet_NaN(), 0, -1});
+    // A registration list edited by hand comes back as it was.
+    mesh.Vertexs()[4]->Faces.push_back(mesh.Faces()[0].get());
+    mesh.Moved = true;
+    return mesh;
+}
 
 // The bytes of a value record, or of every element of a list, so that "equal" means bit for bit.
 template <class T>
@@ -225,6 +242,31 @@ std::string Bits(const T& value) {
             append(value[i]);
             append(value.Radius(i));
         }
+    } else if constexpr (std::is_same_v<T, Mesh>) {
+        // Handles by position, so that two meshes compare by structure.
+        const auto position = [](const auto& list, const auto* element) {
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                if (list[i].get() == element) {
+                    return static_cast<int>(i);
+                }
+            }
+            return -1;
+        };
+        for (const auto& vertex : value.Vertexs()) {
+            append(vertex->Point);
+            for (const Mesh::Face* face : vertex->Faces) {
+                append(position(value.Faces(), face));
+            }
+            bytes.append("|");
+        }
+        for (const auto& face : value.Faces()) {
+            for (const Mesh::Vertex* corner : face->Vertexs) {
+                append(position(value.Vertexs(), corner));
+            }
+            append(face->Edges);
+            append(face->Normal);
+        }
+        append(value.Moved);
     } else if constexpr (std::is_same_v<T, Polygon>) {
         // Field by field: the padding after `Corners` holds no value.
         append(value.Center);
@@ -266,6 +308,49 @@ TYPED_TEST(RoundTrip, JsonTextAndCborGiveBackTheSameBits) {
     EXPECT_EQ(Bits(FromJsonText<TypeParam>(ToJsonText(value, 2))), expected);
     EXPECT_EQ(Bits(FromCbor<TypeParam>(ToCbor(value))), expected);
     EXPECT_EQ(Bits(FromJson<TypeParam>(ToJson(value))), expected);
+}
+
+// The streaming writers skip the model; their bytes must still be the model's own.
+TYPED_TEST(RoundTrip, StreamedBytesAreTheModelsDumpAndCbor) {
+    const TypeParam value = Sample<TypeParam>();
+    const Json envelope = ToEnvelope(value);
+    for (const int indent : {-1, 0, 2, 4}) {
+        EXPECT_EQ(ToJsonText(value, indent), envelope.dump(indent)) << indent;
+    }
+    EXPECT_EQ(ToCbor(value), Json::to_cbor(envelope));
+}
+
+// Doubles and floats of every kind (random bit patterns: subnormals, NaN payloads, extremes) and
+// integers of every width.
+TEST(Serialization, StreamedBytesAreTheModelsOnRandomValues) {
+    std::mt19937_64 random(27);
+    PointArray points;
+    PointFArray pointsF;
+    for (int i = 0; i < 3000; ++i) {
+        const auto bits = [&random] { return std::bit_cast<double>(random()); };
+        const auto bitsF = [&random] { return std::bit_cast<float>(static_cast<std::uint32_t>(random())); };
+        const auto scaled = [&random] {
+            return std::ldexp(static_cast<double>(random() % 2000000) - 1e6,
+                              static_cast<int>(random() % 80) - 40);
+        };
+        points.Add(Point{bits(), scaled(), static_cast<double>(bitsF())});
+        pointsF.Add(PointF{bitsF(), static_cast<float>(scaled()), bitsF()});
+    }
+    std::vector<PointIndex> indexes;
+    for (int i = 0; i < 200; ++i) {
+        const auto wide = static_cast<std::int32_t>(random() >> (random() % 64));
+        indexes.push_back({wide, -wide, static_cast<std::int32_t>(random() % 50) - 25});
+    }
+    for (const int indent : {-1, 2}) {
+        EXPECT_EQ(ToJsonText(points, indent), ToEnvelope(points).dump(indent));
+        EXPECT_EQ(ToJsonText(pointsF, indent), ToEnvelope(pointsF).dump(indent));
+    }
+    EXPECT_EQ(ToCbor(points), Json::to_cbor(ToEnvelope(points)));
+    EXPECT_EQ(ToCbor(pointsF), Json::to_cbor(ToEnvelope(pointsF)));
+    for (const PointIndex& index : indexes) {
+        ASSERT_EQ(ToJsonText(index), ToEnvelope(index).dump());
+        ASSERT_EQ(ToCbor(index), Json::to_cbor(ToEnvelope(index)));
+    }
 }
 
 std::string ReadFile(const std::string& path) {
@@ -323,6 +408,20 @@ TYPED_TEST(RoundTrip, LayoutIsTheDocumentedOne) {
     }
 }
 
+TEST(Serialization, NestedRecordsAreTheDocumentedOnes) {
+    const std::string design = ReadFile(std::string(OSTREL_SOURCE_DIR) + "/docs/design.md");
+    for (const std::string_view record : {"Mesh::Vertex", "Mesh::Face"}) {
+        const std::vector<MemberInfo> documented = DocumentedLayout(design, record);
+        const std::vector<MemberInfo> layout = GetRecordLayout(record);
+        ASSERT_EQ(layout.size(), documented.size()) << record;
+        for (std::size_t i = 0; i < layout.size(); ++i) {
+            EXPECT_EQ(layout[i].Name, documented[i].Name) << record;
+            EXPECT_EQ(layout[i].Type, documented[i].Type) << record;
+        }
+    }
+    EXPECT_TRUE(GetRecordLayout("Point").empty());
+}
+
 TEST(Serialization, WritesMembersInLayoutOrderWithNonFiniteValuesAsText) {
     EXPECT_EQ(
         ToJson(Line{P1, P3}).dump(),
@@ -337,6 +436,23 @@ TEST(Serialization, NlohmannConvertsTheTypesDirectly) {
     const Arc back = json.get<Arc>();
     EXPECT_EQ(back.SweepAngle, 90);
     EXPECT_EQ(std::memcmp(&back.Center, &P1, sizeof(Point)), 0);
+}
+
+TEST(Serialization, MeshCornersReachEveryVertexAndForeignHandlesAreRefused) {
+    Mesh mesh;
+    for (int i = 0; i < 40000; ++i) {
+        mesh.AddVertex(PointF{static_cast<float>(i), 0, 0});
+    }
+    mesh.AddSafeFace(0, 1, 2, 2, 0, PointF{0, 0, 1});
+    Mesh::Face& face = *mesh.Faces()[0];
+    face.Vertexs[2] = face.Vertexs[3] = mesh.Vertexs()[39999].get();
+    const Mesh back = FromCbor<Mesh>(ToCbor(mesh));
+    EXPECT_EQ(back.Faces()[0]->Vertexs[2], back.Vertexs()[39999].get());
+    EXPECT_EQ(Bits(back), Bits(mesh));
+
+    const Mesh other = Sample<Mesh>();
+    face.Vertexs[0] = other.Vertexs()[0].get();
+    EXPECT_THROW((void)ToJson(mesh), System::ArgumentException);
 }
 
 struct Refusal {
@@ -380,6 +496,27 @@ TEST(Serialization, RefusesWhatIsNotTheLayoutAndNamesTheMember) {
          "value.radiusList", "as many radii"},
         {"ranges not an array", ReadValue<ScalarRanges>(R"({"Min":0,"Max":1})"), "value",
          "expected an array"},
+        {"face corner beyond the vertices",
+         ReadValue<Mesh>(
+             R"({"vertexs":[{"Point":{"X":0,"Y":0,"Z":0},"Faces":[]}],"faces":[{"Vertexs":[0,0,0,0],"Edges":0,)"
+             R"("Normal":{"X":0,"Y":0,"Z":1}},{"Vertexs":[0,0,1,0],"Edges":0,"Normal":{"X":0,"Y":0,"Z":1}}],)"
+             R"("Moved":false})"),
+         "value.faces[1].Vertexs[2]", "not a vertex position"},
+        {"negative registration",
+         ReadValue<Mesh>(
+             R"({"vertexs":[{"Point":{"X":0,"Y":0,"Z":0},"Faces":[-1]}],"faces":[],"Moved":false})"),
+         "value.vertexs[0].Faces[0]", "not a face position"},
+        {"three corners",
+         ReadValue<Mesh>(
+             R"({"vertexs":[],"faces":[{"Vertexs":[0,0,0],"Edges":0,"Normal":{"X":0,"Y":0,"Z":1}}],)"
+             R"("Moved":false})"),
+         "value.faces[0].Vertexs", "exactly 4"},
+        {"edge word beyond 16 bits",
+         ReadValue<Mesh>(R"({"vertexs":[],"faces":[{"Vertexs":[0,0,0,0],"Edges":65536,)"
+                         R"("Normal":{"X":0,"Y":0,"Z":1}}],"Moved":false})"),
+         "value.faces[0].Edges", "outside the range"},
+        {"number for a flag", ReadValue<Mesh>(R"({"vertexs":[],"faces":[],"Moved":1})"), "value.Moved",
+         "expected true or false"},
         {"wrong type name",
          ReadDocument<Point>(R"({"format":"ostrel","version":1,"type":"Point2D","value":{}})"), "type",
          "expected \"Point\""},

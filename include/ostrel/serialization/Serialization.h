@@ -6,7 +6,9 @@
 /// declared order; a point list is an object with its one list member (`points`, `pointsList`, …), a
 /// `ScalarRanges` a plain array. Doubles are written with the shortest digits that read back to the
 /// same bits; the non-finite values, which JSON numbers cannot hold, are the texts "NaN", "Infinity"
-/// and "-Infinity". CBOR carries the same model in binary.
+/// and "-Infinity". CBOR carries the same model in binary. A `Mesh` stores its handles as list
+/// positions (a face's corners in `vertexs`, a vertex's registered faces in `faces`); writing one
+/// whose lists hold an element of another mesh raises `System::ArgumentException`.
 ///
 /// Reading is strict: a wrong type, a missing or extra member, a list longer than
 /// `MaximumListLength` or nesting deeper than `MaximumDepth` raises `SerializationException`, which
@@ -33,6 +35,7 @@ struct Ellipse;
 struct EllipseArc;
 struct Line;
 class Matrix;
+class Mesh;
 struct Plane;
 struct Point;
 struct Point2D;
@@ -87,7 +90,7 @@ using SerializableTypes =
              Math::DivideSetting, Math::Line, Math::Circle, Math::Arc, Math::Ellipse, Math::EllipseArc,
              Math::Bezier, Math::Rectangle, Math::Box, Math::Polygon, Math::Triangle, Math::Trapezoid,
              Math::ShapeOfHType, Math::ShapeOfOType, Math::PointArray, Math::Point2DArray,
-             Math::Point2DArrayArray, Math::PointFArray, Math::PointRArray>;
+             Math::Point2DArrayArray, Math::PointFArray, Math::PointRArray, Math::Mesh>;
 
 template <class T, class List>
 inline constexpr bool IsListed = false;
@@ -110,6 +113,10 @@ template <Serializable T>
 template <Serializable T>
 [[nodiscard]] std::vector<MemberInfo> GetLayout();
 
+/// The members of a record stored only inside another type's layout ("Mesh::Vertex",
+/// "Mesh::Face"), in order; empty for any other name.
+[[nodiscard]] std::vector<MemberInfo> GetRecordLayout(std::string_view recordName);
+
 /// The value in the JSON model.
 template <Serializable T>
 [[nodiscard]] Json ToJson(const T& value);
@@ -126,7 +133,8 @@ template <Serializable T>
 template <Serializable T>
 [[nodiscard]] T FromEnvelope(const Json& envelope);
 
-/// The envelope as JSON text; `indent` < 0 writes it on one line.
+/// The envelope as JSON text; `indent` < 0 writes it on one line. Written straight from the value,
+/// without the model: the bytes are those of `ToEnvelope(value).dump(indent)`.
 template <Serializable T>
 [[nodiscard]] std::string ToJsonText(const T& value, int indent = -1);
 
@@ -134,7 +142,8 @@ template <Serializable T>
 template <Serializable T>
 [[nodiscard]] T FromJsonText(std::string_view text);
 
-/// The envelope as CBOR bytes.
+/// The envelope as CBOR bytes, written straight from the value: the bytes of
+/// `Json::to_cbor(ToEnvelope(value))`.
 template <Serializable T>
 [[nodiscard]] std::vector<std::uint8_t> ToCbor(const T& value);
 
