@@ -137,7 +137,7 @@ bool Point2DArray::TryGetRectangle(Rectangle& shape) const {
     const std::optional<RectangleFit> fit =
         outline.size() == 4 ? FitFourCorners(outline) : FitRoundedSides(outline);
     if (!fit || !(fit->Width >= Calc::Epsilon) || !(fit->Height >= Calc::Epsilon) ||
-        !detail::FitsOutline(points, Corners(*fit), fit->BoxVector, fit->Boxes)) {
+        !detail::FitsOutline(points, Corners(*fit), fit->BoxVector, fit->Boxes, true)) {
         return false;
     }
     Point2D vector = fit->Vector;

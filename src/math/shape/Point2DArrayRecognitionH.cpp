@@ -152,7 +152,7 @@ bool Point2DArray::TryGetShapeOfHType(ShapeOfHType& shape) const {
     }
     if (!(result.FlangeWidth >= Calc::Epsilon) || !(result.FlangeHeight >= Calc::Epsilon) ||
         !(result.Height > 2.0 * result.FlangeHeight) || !(result.Width > result.FlangeWidth) ||
-        !detail::FitsOutline(points, ring, v, *boxes)) {
+        !detail::FitsOutline(points, ring, v, *boxes, false)) {
         return false;
     }
     shape = result;

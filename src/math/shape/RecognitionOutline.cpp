@@ -1,5 +1,6 @@
 #include "RecognitionOutline.h"
 
+#include "ostrel/math/collection/Point2DArray.h"
 #include "ostrel/math/core/Calc.h"
 
 #include <algorithm>
@@ -175,15 +176,22 @@ double DistanceToRing(Point2D p, std::span<const Point2D> ring) {
 }
 
 bool FitsOutline(std::span<const Point2D> points, std::span<const Point2D> ring, Point2D vector,
-                 std::span<const CornerBox> boxes) {
+                 std::span<const CornerBox> boxes, bool boxesInside) {
+    const Point2DArray shape(ring);
     const auto fits = [&](Point2D p) {
         if (DistanceToRing(p, ring) < FitEpsilon) {
             return true;
         }
+        // A rounded corner lies inside the shape, a fillet outside its sharp outline: a corner box
+        // spanned by sides that the shape follows only roughly reaches past that.
+        if (shape.AlternateContains(p) != boxesInside) {
+            return false;
+        }
+        // Not grown here: a corner only a few thousandths across, grown by the tolerance, would
+        // admit points that far outside the shape.
         const Point2D f = ToFrame(p, vector);
         return std::ranges::any_of(boxes, [&](const CornerBox& box) {
-            return f.X > box.Min.X - Calc::Epsilon && f.X < box.Max.X + Calc::Epsilon &&
-                   f.Y > box.Min.Y - Calc::Epsilon && f.Y < box.Max.Y + Calc::Epsilon;
+            return f.X >= box.Min.X && f.X <= box.Max.X && f.Y >= box.Min.Y && f.Y <= box.Max.Y;
         });
     };
     // Vertices alone do not show a side moved along the shape's own lines (a web off centre has

@@ -82,10 +82,11 @@ CheckRegulationTurn(std::span<const Point2D> outline, Point2D vector, std::span<
 [[nodiscard]] Point2D AverageAxis(Point2D vector, std::span<const ShapeLine> lines);
 
 /// Whether every point of `points` and the middle of each of its edges lies within `FitEpsilon` of
-/// the closed outline `ring`, or in one of `boxes` (frame of `vector`, grown by the tolerance), and
+/// the closed outline `ring`, or in one of `boxes` (frame of `vector`, not grown) and inside `ring`
+/// when `boxesInside` (rounded corners), outside it otherwise (fillets), and
 /// the middle of every side of `ring` lies on the outline `points`.
 [[nodiscard]] bool FitsOutline(std::span<const Point2D> points, std::span<const Point2D> ring, Point2D vector,
-                               std::span<const CornerBox> boxes);
+                               std::span<const CornerBox> boxes, bool boxesInside);
 
 /// The component of `p` along `vector` and along its counter-clockwise perpendicular.
 [[nodiscard]] Point2D ToFrame(Point2D p, Point2D vector);

@@ -113,6 +113,27 @@ TEST(TryGetRectangle, AxisFollowsTheMoreHorizontalSide) {
     EXPECT_DOUBLE_EQ(r.Height, 2);
 }
 
+// Corners a few thousandths across, on sides the rectangle follows only roughly: a vertex of such
+// a corner lay outside the fitted rectangle by more than the fit allows, and was accepted.
+TEST(TryGetRectangle, TinyCornersDoNotReachOutside) {
+    const std::vector<Point2DArray> outlines = {
+        {{0, -32}, {0.0003, 0.0012}, {0.0015, 0.0015}, {0.0024, 0.0015}, {-32, 0}, {-32, -32}},
+        {{-32, 1000000.01},
+         {1000000.0132, 1000000.0132},
+         {1000000.01, 1000000.01},
+         {1000000.0128, -32},
+         {-32, -32}},
+    };
+    for (const Point2DArray& outline : outlines) {
+        Rectangle r;
+        if (outline.TryGetRectangle(r)) {
+            EXPECT_TRUE(ShapeFitsInput(PlanCorners(r.Edges()), outline)) << outline[1].X;
+        }
+    }
+    Rectangle r;
+    EXPECT_FALSE(outlines[1].TryGetRectangle(r));
+}
+
 // --- H-sections -----------------------------------------------------------------------------
 
 struct SectionCase {
