@@ -136,7 +136,8 @@ Rectangle::ContainsRes Classify(const Rectangle& window, const Json& shape) {
     if (!shape.is_object() || shape.size() != 1) {
         throw std::invalid_argument("each shape is an object with one key, got " + shape.dump());
     }
-    const auto& [kind, value] = *shape.items().begin();
+    const std::string kind = shape.begin().key();
+    const Json& value = shape.begin().value();
     if (kind == "point") {
         return window.Contains3D(ReadPoint(value));
     }

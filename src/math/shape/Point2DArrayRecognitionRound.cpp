@@ -101,7 +101,14 @@ bool Point2DArray::TryGetTrapezoid(Trapezoid& trapezoid) const {
     result.Vector = u;
     result.Normal = Point::ZVector;
     result.BasePoint = (s.B0 + s.B1) / 2.0 + n * (result.Height * 0.5);
-    if (!(result.Height >= Calc::Epsilon) || !SameRing(result.Edges(), p)) {
+    // The corners are the cleaned outline's; every vertex given, repeated ones included, must lie
+    // on the trapezoid's own outline as well.
+    std::vector<Point2D> ring;
+    for (const Point c : result.Edges()) {
+        ring.emplace_back(c.X, c.Y);
+    }
+    if (!(result.Height >= Calc::Epsilon) || !SameRing(result.Edges(), p) ||
+        !detail::FitsOutline(points, ring, u, {}, true)) {
         return false;
     }
     trapezoid = result;

@@ -223,6 +223,17 @@ TEST(TryGetTrapezoid, Dimensions) {
     }
 }
 
+// A repeated vertex passed over by the clean-up must still lie on the trapezoid found: here it
+// lay 0.0024 outside it.
+TEST(TryGetTrapezoid, RepeatedVerticesFitToo) {
+    const Point2DArray outline{{0, 0.0015},      {0.0015, 0.0015}, {0.0015, 0.0015}, {0.0024, 0.0015},
+                               {0.0015, 0.0015}, {-2, 1000000.02}, {-32, -32},       {-32, -32}};
+    Trapezoid t;
+    if (outline.TryGetTrapezoid(t)) {
+        EXPECT_TRUE(ShapeFitsInput(PlanCorners(t.Edges()), outline));
+    }
+}
+
 TEST(TryGetTrapezoid, RefusesWhatIsNoTrapezoid) {
     const std::vector<Point2DArray> cases = {
         {{0, 0}, {1000, 0}, {700, 500}, {300, 514}}, // top 2° off parallel
