@@ -7,6 +7,7 @@
 #include "GuidProtectCommands.h"
 #include "MeshCommands.h"
 #include "PolygonCommands.h"
+#include "RecognitionCommands.h"
 #include "ProgramIo.h"
 #include "ShapeCommands.h"
 #include "TextCommands.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
 
     Ostrel::App::PolygonArguments polygonArguments;
     CLI::App* polygon = Ostrel::App::AddPolygonCommands(app, polygonArguments);
+    Ostrel::App::RecognitionArguments recognition;
+    Ostrel::App::AddRecognitionCommands(app, recognition);
 
     Ostrel::App::CatalogueArguments catalogueArguments;
     CLI::App* catalogue = Ostrel::App::AddCatalogueCommands(app, catalogueArguments);
@@ -115,6 +118,9 @@ int main(int argc, char** argv) {
         }
         if (divide->parsed()) {
             return Ostrel::App::RunArcDivide(arcDivide, std::cout, std::cerr);
+        }
+        if (Ostrel::App::RecognitionCommandParsed(recognition)) {
+            return Ostrel::App::RunRecognition(recognition, std::cout, std::cerr);
         }
         if (polygon->parsed()) {
             return Ostrel::App::RunPolygon(polygonArguments, std::cout, std::cerr);

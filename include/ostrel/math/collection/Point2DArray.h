@@ -19,6 +19,9 @@ namespace Ostrel::Math {
 class PointArray;
 struct Rectangle;
 class Point2DArrayArray;
+struct ShapeOfHType;
+struct Trapezoid;
+struct Circle;
 
 /// The library's plan point list: an open polyline or a closed polygon of
 /// `Point2D`, which reading applies being decided by each operation (a `loop` or
@@ -315,6 +318,35 @@ public:
     [[nodiscard]] Point2DArray CombineDivide(const Point2DArray& vtxs,
                                              const std::vector<CrossInfo>& crossInfos,
                                              Point2DArrayArray& openingList, int& flag) const;
+
+    // Shape recognition (src/math/shape/Point2DArrayRecognition*.cpp; include the shape's header).
+    //
+    // The closed outline is read in plan; results lie in the XY plane (`Normal` (0, 0, 1), Z 0).
+    // Repeated vertices and vertices on a straight run are passed over. A success is returned only
+    // when every vertex of the outline lies on the recognised shape's outline within 0.001, or, for
+    // the rounded corners and web fillets a rectangle and an H-section may have, inside the corner
+    // between the two straight sides it joins. On false the output carries no meaning.
+
+    /// Whether the outline is a rectangle, possibly with rounded corners of short segments; `shape`
+    /// then has the more horizontal axis as `Vector` (X not negative) and the sizes between the
+    /// straight sides.
+    [[nodiscard]] bool TryGetRectangle(Rectangle& shape) const;
+    /// Whether the outline is an H-section (twelve straight sides, fillets allowed where the web
+    /// meets the flanges); `shape` then holds its centre, sizes and plate thicknesses.
+    [[nodiscard]] bool TryGetShapeOfHType(ShapeOfHType& shape) const;
+    /// Whether the outline is a quadrilateral with a pair of parallel sides; `trapezoid` then has
+    /// the longer of them as its bottom and the outline's corners as its own.
+    [[nodiscard]] bool TryGetTrapezoid(Trapezoid& trapezoid) const;
+    /// `IsConvertToCircle()`, and when true `shape` = `GetCircle()`.
+    [[nodiscard]] bool TryGetCircle(Circle& shape) const;
+    /// Whether the outline is a regular polygon of at least 12 vertices: equal turns in one sense
+    /// making one whole turn, every vertex on `GetCircle()` within 0.001.
+    [[nodiscard]] bool IsConvertToCircle() const;
+    /// The circle through vertices 0 and 1 and the two of the chord a quarter round (the meeting
+    /// point of the chords' perpendicular bisectors); the all-zero circle when the bisectors are
+    /// parallel (2 or 3 points, repeated vertices). Raises `System::ArgumentOutOfRangeException`
+    /// below 2 points.
+    [[nodiscard]] Circle GetCircle() const;
 
 private:
     // `index` as a position below `limit`; raises ArgumentOutOfRangeException("index")

@@ -5,9 +5,11 @@
 #include "ostrel/math/curve/Line.h"
 #include "ostrel/math/vector/Point.h"
 #include "ostrel/math/vector/SpatialResult.h"
+#include "ostrel/platform/EnumNames.h"
 #include "ostrel/platform/drawing/RectangleF.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -16,6 +18,11 @@ namespace Ostrel::Math {
 
 class Matrix;
 class Point2DArray;
+struct Box;
+struct Polygon;
+struct Circle;
+struct Ellipse;
+struct EllipseArc;
 
 /// An oriented rectangle in 3D: a centre, a plane (`Normal`), the width direction `Vector` and two
 /// side lengths.
@@ -26,6 +33,26 @@ class Point2DArray;
 /// i + 1: 0 top, 1 left, 2 bottom, 3 right. `Normal` and `Vector` are expected to be unit length and
 /// perpendicular; nothing checks them.
 struct Rectangle {
+    /// How a shape lies against this rectangle used as a selection window.
+    enum class ContainsRes : std::int32_t {
+        None = 0,    ///< Nothing classified (an empty shape).
+        InSide = 1,  ///< Inside, clear of the outline.
+        OutSide = 2, ///< Outside.
+        OnLine = 3,  ///< On or crossing the outline.
+    };
+    /// Which side across the width stays when a rectangle is stretched.
+    enum class BaseSideWidth : std::int32_t {
+        Right = 0, ///< The right side stays, the left side moves.
+        Left = 1,  ///< The left side stays.
+        Keep = 2,  ///< The width is not changed.
+    };
+    /// Which side across the height stays when a rectangle is stretched.
+    enum class BaseSideHeight : std::int32_t {
+        Top = 0,    ///< The top side stays, the bottom moves.
+        Bottom = 1, ///< The bottom side stays.
+        Keep = 2,   ///< The height is not changed.
+    };
+
     Point Center;        ///< Centre.
     Point Normal;        ///< Unit normal of the rectangle's plane.
     Point Vector;        ///< Unit in-plane direction of the width (local X axis).
@@ -181,6 +208,111 @@ struct Rectangle {
     [[nodiscard]] static bool Contains(const Rectangle& rectMain, const Rectangle& rect);
     /// Whether all four corners of `rect` lie in this rectangle.
     [[nodiscard]] bool Contains(const Rectangle& rect) const;
+    // Selection window (RectangleWindow.cpp, RectangleStretch.cpp).
+    //
+    // The plane forms compare X and Y with the window taken as axis-aligned (`Vector` X, `Normal`
+    // Z); the 3D forms first turn the window and the shape into the window's frame. A point within
+    // 0.001 of a side, on either side of it, is `OnLine`; one farther outside is `OutSide`. When
+    // `points` is not null it receives, per segment, its start, its crossings with the outline in
+    // order from the start, and its end (the 3D forms give them in world coordinates).
+
+    /// The point against the axis-aligned window; an `OnLine` point is appended to `points`.
+    [[nodiscard]] ContainsRes IntersectPlane(Point shape, PointArray* points) const;
+    /// The segment against the axis-aligned window.
+    [[nodiscard]] ContainsRes IntersectPlane(Line shape, PointArray* points) const;
+    /// The open polyline; `None` below two points.
+    [[nodiscard]] ContainsRes IntersectPlane(const PointArray& shape, PointArray* points) const;
+    /// The sides of the regular polygon.
+    [[nodiscard]] ContainsRes IntersectPlane(const Polygon& shape, PointArray* points) const;
+    /// The rectangle's sides (its centre or one side when it has no width or no height).
+    [[nodiscard]] ContainsRes IntersectPlane(const Rectangle& shape, PointArray* points) const;
+    /// The six faces of the box.
+    [[nodiscard]] ContainsRes IntersectPlane(const Box& shape, PointArray* points) const;
+    /// The elliptical arc: its crossings with the sides, else the position of its start point.
+    [[nodiscard]] ContainsRes IntersectPlane(const EllipseArc& shape, PointArray* points) const;
+    /// The whole ellipse.
+    [[nodiscard]] ContainsRes IntersectPlane(const Ellipse& shape, PointArray* points) const;
+    /// The whole circle.
+    [[nodiscard]] ContainsRes IntersectPlane(const Circle& shape, PointArray* points) const;
+    /// The arc.
+    [[nodiscard]] ContainsRes IntersectPlane(const Arc& shape, PointArray* points) const;
+    /// `IntersectPlane(shape, nullptr)`.
+    [[nodiscard]] ContainsRes ContainsPlane(Point shape) const;
+    /// `IntersectPlane(shape, nullptr)`.
+    [[nodiscard]] ContainsRes ContainsPlane(Line shape) const;
+    /// `IntersectPlane(shape, nullptr)`.
+    [[nodiscard]] ContainsRes ContainsPlane(const PointArray& shape) const;
+    /// `IntersectPlane(shape, nullptr)`.
+    [[nodiscard]] ContainsRes ContainsPlane(const Polygon& shape) const;
+    /// `IntersectPlane(shape, nullptr)`.
+    [[nodiscard]] ContainsRes ContainsPlane(const Rectangle& shape) const;
+    /// `IntersectPlane(shape, nullptr)`.
+    [[nodiscard]] ContainsRes ContainsPlane(const Box& shape) const;
+    /// `IntersectPlane(shape, nullptr)`.
+    [[nodiscard]] ContainsRes ContainsPlane(const EllipseArc& shape) const;
+    /// `IntersectPlane(shape, nullptr)`.
+    [[nodiscard]] ContainsRes ContainsPlane(const Ellipse& shape) const;
+    /// `IntersectPlane(shape, nullptr)`.
+    [[nodiscard]] ContainsRes ContainsPlane(const Circle& shape) const;
+    /// `IntersectPlane(shape, nullptr)`.
+    [[nodiscard]] ContainsRes ContainsPlane(const Arc& shape) const;
+    /// The point against this window in its own frame; collected points in world coordinates.
+    [[nodiscard]] ContainsRes Intersect3D(Point shape, PointArray* points) const;
+    /// The segment against this window in its own frame.
+    [[nodiscard]] ContainsRes Intersect3D(Line shape, PointArray* points) const;
+    /// The open polyline against this window in its own frame (the list is not changed).
+    [[nodiscard]] ContainsRes Intersect3D(const PointArray& shape, PointArray* points) const;
+    /// The regular polygon against this window in its own frame.
+    [[nodiscard]] ContainsRes Intersect3D(const Polygon& shape, PointArray* points) const;
+    /// The rectangle against this window in its own frame.
+    [[nodiscard]] ContainsRes Intersect3D(const Rectangle& shape, PointArray* points) const;
+    /// The box against this window in its own frame.
+    [[nodiscard]] ContainsRes Intersect3D(const Box& shape, PointArray* points) const;
+    /// The elliptical arc against this window in its own frame.
+    [[nodiscard]] ContainsRes Intersect3D(const EllipseArc& shape, PointArray* points) const;
+    /// The ellipse against this window in its own frame.
+    [[nodiscard]] ContainsRes Intersect3D(const Ellipse& shape, PointArray* points) const;
+    /// The circle against this window in its own frame.
+    [[nodiscard]] ContainsRes Intersect3D(const Circle& shape, PointArray* points) const;
+    /// The arc against this window in its own frame.
+    [[nodiscard]] ContainsRes Intersect3D(const Arc& shape, PointArray* points) const;
+    /// `Intersect3D(shape, nullptr)`.
+    [[nodiscard]] ContainsRes Contains3D(Point shape) const;
+    /// `Intersect3D(shape, nullptr)`.
+    [[nodiscard]] ContainsRes Contains3D(Line shape) const;
+    /// `Intersect3D(shape, nullptr)`.
+    [[nodiscard]] ContainsRes Contains3D(const PointArray& shape) const;
+    /// `Intersect3D(shape, nullptr)`.
+    [[nodiscard]] ContainsRes Contains3D(const Polygon& shape) const;
+    /// `Intersect3D(shape, nullptr)`.
+    [[nodiscard]] ContainsRes Contains3D(const Rectangle& shape) const;
+    /// `Intersect3D(shape, nullptr)`.
+    [[nodiscard]] ContainsRes Contains3D(const Box& shape) const;
+    /// `Intersect3D(shape, nullptr)`.
+    [[nodiscard]] ContainsRes Contains3D(const EllipseArc& shape) const;
+    /// `Intersect3D(shape, nullptr)`.
+    [[nodiscard]] ContainsRes Contains3D(const Ellipse& shape) const;
+    /// `Intersect3D(shape, nullptr)`.
+    [[nodiscard]] ContainsRes Contains3D(const Circle& shape) const;
+    /// `Intersect3D(shape, nullptr)`.
+    [[nodiscard]] ContainsRes Contains3D(const Arc& shape) const;
+
+    /// Moves every point in the window (`InSide` or `OnLine`) by `moveVector`; true if any moved.
+    bool StretchShape(PointArray& shape, Point moveVector) const;
+    /// Moves the ends in the window by `moveVector`; true if any moved.
+    bool StretchShape(Line& shape, Point moveVector) const;
+    /// Moves a rectangle inside the window whole, or the sides whose corners are in it; false and
+    /// unchanged when it lies outside or the window holds one corner or two diagonal ones.
+    bool StretchShape(Rectangle& shape, Point moveVector) const;
+    /// Which sides of `shape` stay when the window holds two or three of its corners (written only
+    /// for the sides that move); false for none, one, four or two diagonal corners.
+    [[nodiscard]] bool IsStretchRectangle(const Rectangle& shape, BaseSideWidth& baseSideWidth,
+                                          BaseSideHeight& baseSideHeight) const;
+    /// Whether exactly one end lies in the window; `directFlag` tells whether it is `s`.
+    [[nodiscard]] bool StretchDirection(Point s, Point e, bool& directFlag) const;
+    /// For each point, whether it lies in the window (`InSide` or `OnLine`).
+    [[nodiscard]] std::vector<bool> GetIndexOfInsideEdgePoints(const PointArray& edgePoints) const;
+
     /// Whether two coplanar rectangles overlap or touch.
     [[nodiscard]] static bool IntersectsWith(const Rectangle& rectA, const Rectangle& rectB);
     /// Whether this rectangle and the coplanar `rect` overlap or touch.
@@ -188,5 +320,36 @@ struct Rectangle {
 };
 
 static_assert(std::is_trivially_copyable_v<Rectangle> && std::is_standard_layout_v<Rectangle>);
+
+/// The members of `Rectangle::ContainsRes`.
+template <>
+struct EnumNames<Rectangle::ContainsRes> {
+    static constexpr std::array<EnumName<Rectangle::ContainsRes>, 4> Values = {{
+        {u"None", Rectangle::ContainsRes::None},
+        {u"InSide", Rectangle::ContainsRes::InSide},
+        {u"OutSide", Rectangle::ContainsRes::OutSide},
+        {u"OnLine", Rectangle::ContainsRes::OnLine},
+    }};
+};
+
+/// The members of `Rectangle::BaseSideWidth`.
+template <>
+struct EnumNames<Rectangle::BaseSideWidth> {
+    static constexpr std::array<EnumName<Rectangle::BaseSideWidth>, 3> Values = {{
+        {u"Right", Rectangle::BaseSideWidth::Right},
+        {u"Left", Rectangle::BaseSideWidth::Left},
+        {u"Keep", Rectangle::BaseSideWidth::Keep},
+    }};
+};
+
+/// The members of `Rectangle::BaseSideHeight`.
+template <>
+struct EnumNames<Rectangle::BaseSideHeight> {
+    static constexpr std::array<EnumName<Rectangle::BaseSideHeight>, 3> Values = {{
+        {u"Top", Rectangle::BaseSideHeight::Top},
+        {u"Bottom", Rectangle::BaseSideHeight::Bottom},
+        {u"Keep", Rectangle::BaseSideHeight::Keep},
+    }};
+};
 
 } // namespace Ostrel::Math
