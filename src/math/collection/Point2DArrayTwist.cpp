@@ -1,0 +1,210 @@
+// Point2DArray self-crossing division: the loops of a twisted outline sorted into
+// outlines and the holes they enclose.
+#include "Point2DArrayTwistInternal.h"
+
+#include "ostrel/math/collection/Point2DArrayArray.h"
+
+#include <cmath>
+#include <cstddef>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace Ostrel::Math {
+namespace {
+
+using detail::TwistEpsilon;
+
+bool AllFinite(const Point2DArray& ring) {
+    for (const Point2D p : ring) {
+        if (!std::isfinite(p.X) || !std::isfinite(p.Y)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The loop alone, counter-clockwise when `revise` asks for it.
+Point2DArrayArray Alone(Point2DArray loop, bool revise) {
+    if (revise && loop.IsClockwise()) {
+        loop.Reverse();
+    }
+    Point2DArrayArray result;
+    result.Add(std::move(loop));
+    return result;
+}
+
+// A loop with what the nesting needs of it.
+struct Loop {
+    Point2DArray Points;
+    Point2D Lo;
+    Point2D Hi;
+    int Sense = 1;               ///< +1 counter-clockwise, −1 clockwise.
+    std::vector<int> Containers; ///< The loops it lies in, in index order.
+    int Outside = 0;             ///< The winding of the outline just outside it.
+    bool Hole = false;           ///< Whether the winding just inside it is 0.
+    bool Dropped = false;        ///< Whether it leaves the result.
+    std::vector<int> Holes;      ///< The loops that are its holes, in index order.
+};
+
+bool Outside(const Loop& loop, Point2D p) {
+    const auto r = static_cast<unsigned>(loop.Points.Spatial(p));
+    return (r & static_cast<unsigned>(SpatialResult::OutSide)) != 0 &&
+           (r & static_cast<unsigned>(SpatialResult::OnLine)) == 0;
+}
+
+// Whether loop a lies in loop b: no point of a is outside b (on b counts as in). The
+// middles of a's edges are tested as well as its vertices: loops touch wherever the
+// outline crossed itself, and a loop may touch another at every vertex from outside.
+bool LiesIn(const Loop& a, const Loop& b) {
+    if (a.Lo.X < b.Lo.X - TwistEpsilon || a.Lo.Y < b.Lo.Y - TwistEpsilon || a.Hi.X > b.Hi.X + TwistEpsilon ||
+        a.Hi.Y > b.Hi.Y + TwistEpsilon) {
+        return false;
+    }
+    const int n = a.Points.Count();
+    for (int i = 0; i < n; ++i) {
+        const Point2D p = a.Points[i];
+        if (Outside(b, p) || Outside(b, (p + a.Points[i + 1 == n ? 0 : i + 1]) * 0.5)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<Loop> MakeLoops(const Point2DArray& c, const std::vector<std::vector<int>>& walks) {
+    std::vector<Loop> loops;
+    for (const std::vector<int>& walk : walks) {
+        Point2DArray points(static_cast<int>(walk.size()));
+        for (const int v : walk) {
+            points.Add(c[v]);
+        }
+        points.RemovePricklePoint(true);
+        if (points.Count() < 3) {
+            continue;
+        }
+        Loop loop;
+        loop.Lo = points.Minimum();
+        loop.Hi = points.Maximum();
+        loop.Sense = points.IsClockwise() ? -1 : 1;
+        loop.Points = std::move(points);
+        loops.push_back(std::move(loop));
+    }
+    return loops;
+}
+
+// Containment and the winding it implies. The loops do not cross, so the winding of the
+// outline just outside a loop is the sum of the senses of the loops that contain it: a
+// loop with winding 0 just inside is a hole (of the innermost containing loop with winding
+// 0 just outside), one with winding on both sides bounds nothing and stays only when no
+// hole lies in it.
+void Nest(std::vector<Loop>& loops) {
+    const std::size_t count = loops.size();
+    for (std::size_t a = 0; a < count; ++a) {
+        for (std::size_t b = 0; b < count; ++b) {
+            // Of two loops that lie in each other (the same ring twice) the later lies in the
+            // earlier only.
+            if (a != b && LiesIn(loops[a], loops[b]) && !(b > a && LiesIn(loops[b], loops[a]))) {
+                loops[a].Containers.push_back(static_cast<int>(b));
+                loops[a].Outside += loops[b].Sense;
+            }
+        }
+    }
+    for (std::size_t a = 0; a < count; ++a) {
+        Loop& loop = loops[a];
+        if (loop.Outside + loop.Sense != 0) {
+            continue;
+        }
+        int owner = -1;
+        for (const int b : loop.Containers) {
+            const Loop& candidate = loops[static_cast<std::size_t>(b)];
+            if (candidate.Outside == 0 &&
+                (owner < 0 ||
+                 candidate.Containers.size() > loops[static_cast<std::size_t>(owner)].Containers.size())) {
+                owner = b;
+            }
+        }
+        if (owner < 0) {
+            continue;
+        }
+        loop.Hole = true;
+        loops[static_cast<std::size_t>(owner)].Holes.push_back(static_cast<int>(a));
+        for (const int b : loop.Containers) {
+            Loop& container = loops[static_cast<std::size_t>(b)];
+            container.Dropped = container.Dropped || container.Outside != 0;
+        }
+    }
+}
+
+// Bridges the holes of `loop` into it; false when one could not be joined.
+bool BridgeHoles(Loop& loop, const std::vector<Loop>& loops) {
+    Point2DArrayArray holes;
+    for (const int h : loop.Holes) {
+        holes.Add(loops[static_cast<std::size_t>(h)].Points);
+    }
+    const bool clockwise = loop.Sense < 0;
+    if (clockwise) {
+        loop.Points.Reverse();
+        for (Point2DArray& hole : holes) {
+            hole.Reverse();
+        }
+    }
+    const bool joined = loop.Points.Opening(holes).empty();
+    if (clockwise) {
+        loop.Points.Reverse();
+    }
+    return joined;
+}
+
+} // namespace
+
+Point2DArrayArray Point2DArray::DivideTwist(bool revise, std::map<int, Point2DArrayArray>* openings) const {
+    Point2DArray c = *this;
+    c.RemovePricklePoint(true);
+    if (c.Count() <= 2 || !AllFinite(c)) {
+        return {};
+    }
+    if (c.Count() == 3) {
+        return Alone(std::move(c), revise);
+    }
+    c = detail::InsertSelfContacts(c);
+    const std::vector<std::vector<int>> walks = detail::WalkTwistLoops(c);
+    if (walks.empty()) {
+        return Alone(std::move(c), revise);
+    }
+    std::vector<Loop> loops = MakeLoops(c, walks);
+    Nest(loops);
+    Point2DArrayArray result;
+    std::map<int, Point2DArrayArray> holesOf;
+    for (Loop& loop : loops) {
+        if (loop.Hole || loop.Dropped) {
+            continue;
+        }
+        // A hole the opening cannot join would be lost from the region: no sound result.
+        if (!loop.Holes.empty() && openings == nullptr && !BridgeHoles(loop, loops)) {
+            return {};
+        }
+        const bool reverse = revise && loop.Points.IsClockwise();
+        if (reverse) {
+            loop.Points.Reverse();
+        }
+        if (!loop.Holes.empty()) {
+            Point2DArrayArray& holes = holesOf[result.Count()];
+            for (const int h : loop.Holes) {
+                Point2DArray hole = loops[static_cast<std::size_t>(h)].Points;
+                if (reverse) {
+                    hole.Reverse();
+                }
+                holes.Add(std::move(hole));
+            }
+        }
+        result.Add(std::move(loop.Points));
+    }
+    if (openings != nullptr) {
+        for (auto& [index, holes] : holesOf) {
+            (*openings)[index] = std::move(holes);
+        }
+    }
+    return result;
+}
+
+} // namespace Ostrel::Math
