@@ -47,15 +47,19 @@ struct Loop {
     std::vector<int> Holes;      ///< The loops that are its holes, in index order.
 };
 
-bool Outside(const Loop& loop, Point2D p) {
+// Where `p` lies for `loop`: −1 outside, +1 inside, 0 on its boundary.
+int Side(const Loop& loop, Point2D p) {
     const auto r = static_cast<unsigned>(loop.Points.Spatial(p));
-    return (r & static_cast<unsigned>(SpatialResult::OutSide)) != 0 &&
-           (r & static_cast<unsigned>(SpatialResult::OnLine)) == 0;
+    if ((r & static_cast<unsigned>(SpatialResult::OnLine)) != 0) {
+        return 0;
+    }
+    return (r & static_cast<unsigned>(SpatialResult::OutSide)) != 0 ? -1 : 1;
 }
 
-// Whether loop a lies in loop b: no point of a is outside b (on b counts as in). The
-// middles of a's edges are tested as well as its vertices: loops touch wherever the
-// outline crossed itself, and a loop may touch another at every vertex from outside.
+// Whether loop a lies in loop b: no point of a is outside b (on b counts as in). The loops
+// never cross, so the first point of a off b decides. The middles of a's edges are tried
+// as well as its vertices: loops touch wherever the outline crossed itself, and a loop may
+// touch another at every vertex from outside.
 bool LiesIn(const Loop& a, const Loop& b) {
     if (a.Lo.X < b.Lo.X - TwistEpsilon || a.Lo.Y < b.Lo.Y - TwistEpsilon || a.Hi.X > b.Hi.X + TwistEpsilon ||
         a.Hi.Y > b.Hi.Y + TwistEpsilon) {
@@ -64,8 +68,10 @@ bool LiesIn(const Loop& a, const Loop& b) {
     const int n = a.Points.Count();
     for (int i = 0; i < n; ++i) {
         const Point2D p = a.Points[i];
-        if (Outside(b, p) || Outside(b, (p + a.Points[i + 1 == n ? 0 : i + 1]) * 0.5)) {
-            return false;
+        for (const Point2D q : {p, (p + a.Points[i + 1 == n ? 0 : i + 1]) * 0.5}) {
+            if (const int side = Side(b, q); side != 0) {
+                return side > 0;
+            }
         }
     }
     return true;

@@ -55,7 +55,14 @@ struct BranchEnd {
     double Angle = 0.0;
     bool Arriving = false;
     int Copy = 0;
+    int Edge = 0; ///< The edge index of the branch.
 };
+
+// The direction of `v` in radians, rounded to 1e-9: two walks of one edge between crossing
+// points computed on different edges differ by rounding only, and must tie.
+double Direction(Point2D v) {
+    return std::round(std::atan2(v.Y, v.X) * 1e9) / 1e9;
+}
 
 // The continuation of each arriving branch, as a copy index per copy, read off the
 // branch ends in circular order (`ends`) so that no two continuations cross: an arriving
@@ -99,18 +106,26 @@ std::vector<int> ChooseContinuations(const Point2DArray& c, const std::vector<in
         if (back.IsNear() || out.IsNear()) {
             return {};
         }
-        ends.push_back({std::atan2(back.Y, back.X), true, static_cast<int>(k)});
-        ends.push_back({std::atan2(out.Y, out.X), false, static_cast<int>(k)});
+        ends.push_back({Direction(back), true, static_cast<int>(k), v == 0 ? n - 1 : v - 1});
+        ends.push_back({Direction(out), false, static_cast<int>(k), v});
     }
     std::vector<int> best;
     std::size_t bestFixed = group.size() + 1;
     for (const double sense : {1.0, -1.0}) {
-        // Arriving before leaving at one angle: branches running along each other pair up.
         std::sort(ends.begin(), ends.end(), [sense](const BranchEnd& a, const BranchEnd& b) {
             if (a.Angle != b.Angle) {
                 return a.Angle * sense < b.Angle * sense;
             }
-            return a.Arriving && !b.Arriving;
+            // Arriving before leaving at one angle: branches running back along each other
+            // pair up.
+            if (a.Arriving != b.Arriving) {
+                return a.Arriving;
+            }
+            // An edge walked twice the same way: its two walks keep one side order at both
+            // ends (counter-clockwise, leaving ends by ascending edge, arriving descending),
+            // so that the loops they join do not cross along it.
+            const bool ascending = (a.Arriving ? -1.0 : 1.0) * sense > 0.0;
+            return ascending ? a.Edge < b.Edge : a.Edge > b.Edge;
         });
         std::vector<int> next = MatchAround(ends, group.size());
         std::size_t fixed = 0;

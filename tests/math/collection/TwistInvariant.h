@@ -73,11 +73,17 @@ inline std::string SimpleRingFault(const Point2DArray& ring, bool touchesAllowed
             if (j == i || j == (i + 1) % n || (j + 1) % n == i) {
                 continue;
             }
-            const double s1 = TwistCross(a, b, c);
-            const double s2 = TwistCross(a, b, d);
-            const double s3 = TwistCross(c, d, a);
-            const double s4 = TwistCross(c, d, b);
-            if (((s1 > 0 && s2 < 0) || (s1 < 0 && s2 > 0)) && ((s3 > 0 && s4 < 0) || (s3 < 0 && s4 > 0))) {
+            // Signed distances from each edge's line; a crossing counts only clear of both
+            // lines (an end on the other edge is a touch, left to the checks above).
+            const double ab = (b - a).Length();
+            const double cd = (d - c).Length();
+            const double s1 = TwistCross(a, b, c) / ab;
+            const double s2 = TwistCross(a, b, d) / ab;
+            const double s3 = TwistCross(c, d, a) / cd;
+            const double s4 = TwistCross(c, d, b) / cd;
+            constexpr double clear = 1e-7;
+            if (((s1 > clear && s2 < -clear) || (s1 < -clear && s2 > clear)) &&
+                ((s3 > clear && s4 < -clear) || (s3 < -clear && s4 > clear))) {
                 return "edges " + std::to_string(i) + " and " + std::to_string(j) + " cross";
             }
         }
