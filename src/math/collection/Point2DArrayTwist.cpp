@@ -141,6 +141,25 @@ void Nest(std::vector<Loop>& loops) {
     }
 }
 
+// Joins `hole` into `outline` where one of its vertices lies at a vertex of the outline (the
+// loops touch there): the hole is walked from that vertex round to it, with no bridge.
+// False when they share no vertex.
+bool SpliceAtSharedVertex(Point2DArray& outline, const Point2DArray& hole) {
+    for (int i = 0; i < outline.Count(); ++i) {
+        for (int j = 0; j < hole.Count(); ++j) {
+            if (outline[i].IsNear(hole[j], TwistEpsilon)) {
+                Point2DArray walk(hole.Count());
+                for (int k = 1; k <= hole.Count(); ++k) {
+                    walk.Add(hole[(j + k) % hole.Count()]);
+                }
+                outline.Insert(i + 1, walk);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // Bridges the holes of `loop` into it; false when one could not be joined.
 bool BridgeHoles(Loop& loop, const std::vector<Loop>& loops) {
     Point2DArrayArray holes;
@@ -154,7 +173,12 @@ bool BridgeHoles(Loop& loop, const std::vector<Loop>& loops) {
             hole.Reverse();
         }
     }
-    const bool joined = loop.Points.Opening(holes).empty();
+    // The opening bridges a hole clear of its outline; a hole that touches the outline (at a
+    // crossing of the twisted outline) it may refuse, and is joined where they touch.
+    bool joined = true;
+    for (const int unjoined : loop.Points.Opening(holes)) {
+        joined = joined && SpliceAtSharedVertex(loop.Points, holes[unjoined]);
+    }
     if (clockwise) {
         loop.Points.Reverse();
     }

@@ -210,6 +210,20 @@ TEST(Point2DArrayTwistTest, CorpusLoopsAreSimpleAndCoverTheRegion) {
          {150, 70},
          {80, 120},
          {0, 120}},
+        // a hole touching its outline at two vertices, which is joined where they touch
+        {{0, 0},
+         {90, 10},
+         {40, 40},
+         {80, 40},
+         {30, 30},
+         {140, 80},
+         {20, 110},
+         {100, 100},
+         {30, 0},
+         {20, 100},
+         {100, 100},
+         {20, 20},
+         {20, 120}},
         // a bow tie scaled to plant coordinates
         {{100000, 50000}, {110000, 60000}, {110000, 50000}, {100000, 60000}},
     };
