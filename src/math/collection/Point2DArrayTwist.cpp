@@ -58,7 +58,7 @@ int Side(const Loop& loop, Point2D p) {
 
 // Whether loop a lies in loop b: no point of a is outside b (on b counts as in). The loops
 // never cross, so the first point of a off b decides. The middles of a's edges are tried
-// as well as its vertices: loops touch wherever the outline crossed itself, and a loop may
+// as well as its vertices (before them): loops touch wherever the outline crossed itself, and a loop may
 // touch another at every vertex from outside.
 bool LiesIn(const Loop& a, const Loop& b) {
     if (a.Lo.X < b.Lo.X - TwistEpsilon || a.Lo.Y < b.Lo.Y - TwistEpsilon || a.Hi.X > b.Hi.X + TwistEpsilon ||
@@ -68,7 +68,8 @@ bool LiesIn(const Loop& a, const Loop& b) {
     const int n = a.Points.Count();
     for (int i = 0; i < n; ++i) {
         const Point2D p = a.Points[i];
-        for (const Point2D q : {p, (p + a.Points[i + 1 == n ? 0 : i + 1]) * 0.5}) {
+        // The middle first: vertices are where loops touch.
+        for (const Point2D q : {(p + a.Points[i + 1 == n ? 0 : i + 1]) * 0.5, p}) {
             if (const int side = Side(b, q); side != 0) {
                 return side > 0;
             }
