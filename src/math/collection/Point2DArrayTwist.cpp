@@ -4,6 +4,7 @@
 
 #include "ostrel/math/collection/Point2DArrayArray.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <map>
@@ -161,6 +162,59 @@ bool SpliceAtSharedVertex(Point2DArray& outline, const Point2DArray& hole) {
     return false;
 }
 
+// Whether the segment a → b crosses an edge of `ring` away from the segment's ends.
+bool CrossesRing(Point2D a, Point2D b, const Point2DArray& ring) {
+    const auto side = [](Point2D p, Point2D q, Point2D r) {
+        return (q.X - p.X) * (r.Y - p.Y) - (q.Y - p.Y) * (r.X - p.X);
+    };
+    const int n = ring.Count();
+    for (int i = 0; i < n; ++i) {
+        const Point2D c = ring[i];
+        const Point2D d = ring[i + 1 == n ? 0 : i + 1];
+        const double s1 = side(a, b, c);
+        const double s2 = side(a, b, d);
+        const double s3 = side(c, d, a);
+        const double s4 = side(c, d, b);
+        const bool apart = (s1 > 0.0 && s2 > 0.0) || (s1 < 0.0 && s2 < 0.0) || (s3 > 0.0 && s4 > 0.0) ||
+                           (s3 < 0.0 && s4 < 0.0);
+        if (!apart && !c.IsNear(a) && !c.IsNear(b) && !d.IsNear(a) && !d.IsNear(b)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Joins `hole` into `outline` by a bridge from one of its vertices to the nearest outline
+// vertex the bridge reaches without crossing the outline, the hole or `others`; false when
+// there is none.
+bool BridgeDirectly(Point2DArray& outline, const Point2DArray& hole, const Point2DArrayArray& others) {
+    for (int j = 0; j < hole.Count(); ++j) {
+        int best = -1;
+        double bestDistance = 0.0;
+        for (int i = 0; i < outline.Count(); ++i) {
+            const double distance = outline[i].Distance(hole[j]);
+            if ((best < 0 || distance < bestDistance) && !CrossesRing(hole[j], outline[i], outline) &&
+                !CrossesRing(hole[j], outline[i], hole) &&
+                std::none_of(others.begin(), others.end(), [&](const Point2DArray& other) {
+                    return CrossesRing(hole[j], outline[i], other);
+                })) {
+                best = i;
+                bestDistance = distance;
+            }
+        }
+        if (best >= 0) {
+            Point2DArray walk(hole.Count() + 2);
+            for (int k = 0; k <= hole.Count(); ++k) {
+                walk.Add(hole[(j + k) % hole.Count()]);
+            }
+            walk.Add(outline[best]);
+            outline.Insert(best + 1, walk);
+            return true;
+        }
+    }
+    return false;
+}
+
 // Bridges the holes of `loop` into it; false when one could not be joined.
 bool BridgeHoles(Loop& loop, const std::vector<Loop>& loops) {
     Point2DArrayArray holes;
@@ -178,7 +232,8 @@ bool BridgeHoles(Loop& loop, const std::vector<Loop>& loops) {
     // crossing of the twisted outline) it may refuse, and is joined where they touch.
     bool joined = true;
     for (const int unjoined : loop.Points.Opening(holes)) {
-        joined = joined && SpliceAtSharedVertex(loop.Points, holes[unjoined]);
+        joined = joined && (SpliceAtSharedVertex(loop.Points, holes[unjoined]) ||
+                            BridgeDirectly(loop.Points, holes[unjoined], holes));
     }
     if (clockwise) {
         loop.Points.Reverse();
@@ -214,7 +269,8 @@ Point2DArrayArray Point2DArray::DivideTwist(bool revise, std::map<int, Point2DAr
         if (!loop.Holes.empty() && openings == nullptr && !BridgeHoles(loop, loops)) {
             return {};
         }
-        const bool reverse = revise && loop.Points.IsClockwise();
+        // The sense of the loop itself: a bridged loop's turning also counts its holes.
+        const bool reverse = revise && loop.Sense < 0;
         if (reverse) {
             loop.Points.Reverse();
         }

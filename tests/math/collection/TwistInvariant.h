@@ -18,6 +18,18 @@ inline double TwistCross(Point2D a, Point2D b, Point2D c) {
     return (b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X);
 }
 
+/// The shoelace area of the closed ring: positive counter-clockwise (a keyhole polygon's
+/// holes count negative).
+inline double SignedArea(const Point2DArray& ring) {
+    double twice = 0.0;
+    for (int i = 0; i < ring.Count(); ++i) {
+        const Point2D a = ring[i];
+        const Point2D b = ring[(i + 1) % ring.Count()];
+        twice += a.X * b.Y - a.Y * b.X;
+    }
+    return twice / 2.0;
+}
+
 /// The winding number of the closed ring about `p`.
 inline int WindingNumber(const Point2DArray& ring, Point2D p) {
     int winding = 0;
@@ -103,7 +115,7 @@ inline std::string TwistFault(const Point2DArray& outline, const Point2DArrayArr
         if (const std::string fault = SimpleRingFault(loops[i], openings == nullptr); !fault.empty()) {
             return "loop " + std::to_string(i) + ": " + fault;
         }
-        if (revise && loops[i].IsClockwise()) {
+        if (revise && SignedArea(loops[i]) < 0.0) {
             return "loop " + std::to_string(i) + " is clockwise";
         }
     }
