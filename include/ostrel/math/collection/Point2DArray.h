@@ -326,7 +326,8 @@ public:
     /// their outlines (keyhole polygons); otherwise `(*openings)[i]` receives the holes of
     /// outline i (an existing entry is overwritten). Empty below 3 points; this list is not
     /// changed.
-    [[nodiscard]] Point2DArrayArray DivideTwist(bool revise, std::map<int, Point2DArrayArray>* openings) const;
+    [[nodiscard]] Point2DArrayArray DivideTwist(bool revise,
+                                                std::map<int, Point2DArrayArray>* openings) const;
 
 private:
     // `index` as a position below `limit`; raises ArgumentOutOfRangeException("index")
