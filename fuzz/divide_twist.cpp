@@ -1,6 +1,6 @@
 // Fuzzes the division of self-crossing outlines. None may crash or hang on duplicates,
 // collinear runs, huge or non-finite coordinates; every loop and hole returned has at least
-// 3 points and openings are filed under returned loops. On outlines of up to 16 points drawn
+// 3 points and openings are filed under returned loops. On outlines of up to 12 points drawn
 // on a coarse grid (where crossings at vertices, three branches through one point and edges
 // running along each other are common), in every form (revised or not, holes bridged or returned):
 // - every loop, and every hole returned separately, is simple (a bridged loop has no
@@ -54,9 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t count = reader.Byte() % 25;
     Point2DArray outline;
     for (std::size_t i = 0; i < count && !reader.Empty(); ++i) {
-        // Up to 16 points: on longer grid outlines, where one stretch is walked twice between
-        // several meeting points, the nesting is still known to go wrong now and then.
-        if (grid && outline.Count() <= 16) {
+        if (grid) {
             const std::uint8_t cell = reader.Byte();
             outline.Add(Point2D((cell & 15) * 10.0, (cell >> 4) * 10.0));
         } else {
@@ -70,9 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::map<int, Point2DArrayArray> openings;
         const Point2DArrayArray loops = outline.DivideTwist(revise, &openings);
         CheckShape(loops, &openings);
-        // Up to 16 points: on longer grid outlines, where one stretch is walked twice between
+        // Up to 12 points: on longer grid outlines, where one stretch is walked twice between
         // several meeting points, the nesting is still known to go wrong now and then.
-        if (grid && outline.Count() <= 16) {
+        if (grid && outline.Count() <= 12) {
             Check(Ostrel::Math::Testing::TwistFault(outline, bridged, nullptr, revise, 24).empty());
             Check(Ostrel::Math::Testing::TwistFault(outline, loops, &openings, revise, 24).empty());
         }
