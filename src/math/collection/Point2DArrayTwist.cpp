@@ -48,13 +48,29 @@ struct Loop {
     std::vector<int> Holes;      ///< The loops that are its holes, in index order.
 };
 
-// Where `p` lies for `loop`: −1 outside, +1 inside, 0 on its boundary.
+// Where `p` lies for `loop`: −1 outside, +1 inside, 0 within the tolerance of its boundary.
+// Counted with half-open edges, so that a point level with a vertex or a horizontal edge is
+// judged as any other.
 int Side(const Loop& loop, Point2D p) {
-    const auto r = static_cast<unsigned>(loop.Points.Spatial(p));
-    if ((r & static_cast<unsigned>(SpatialResult::OnLine)) != 0) {
-        return 0;
+    int winding = 0;
+    const int n = loop.Points.Count();
+    for (int i = 0; i < n; ++i) {
+        const Point2D a = loop.Points[i];
+        const Point2D b = loop.Points[i + 1 == n ? 0 : i + 1];
+        const Point2D d = b - a;
+        const double lengthSq = d.LengthSq();
+        const double t = lengthSq > 0.0 ? std::clamp(Point2D::Dot(p - a, d) / lengthSq, 0.0, 1.0) : 0.0;
+        if ((a + d * t).IsNear(p, TwistEpsilon)) {
+            return 0;
+        }
+        const double side = d.X * (p.Y - a.Y) - d.Y * (p.X - a.X);
+        if (a.Y <= p.Y) {
+            winding += b.Y > p.Y && side > 0.0 ? 1 : 0;
+        } else {
+            winding -= b.Y <= p.Y && side < 0.0 ? 1 : 0;
+        }
     }
-    return (r & static_cast<unsigned>(SpatialResult::OutSide)) != 0 ? -1 : 1;
+    return winding != 0 ? 1 : -1;
 }
 
 // Whether loop a lies in loop b: no point of a is outside b (on b counts as in). The loops

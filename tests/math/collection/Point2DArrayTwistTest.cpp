@@ -224,6 +224,23 @@ TEST(Point2DArrayTwistTest, CorpusLoopsAreSimpleAndCoverTheRegion) {
          {100, 100},
          {20, 20},
          {20, 120}},
+        // a loop whose test point lies level with a vertex and a horizontal edge of another
+        {{40, 80},
+         {150, 150},
+         {130, 150},
+         {150, 0},
+         {150, 150},
+         {20, 10},
+         {120, 110},
+         {150, 150},
+         {150, 0},
+         {0, 0},
+         {0, 100},
+         {100, 100},
+         {100, 0},
+         {40, 40},
+         {150, 40},
+         {0, 100}},
         // a bow tie scaled to plant coordinates
         {{100000, 50000}, {110000, 60000}, {110000, 50000}, {100000, 60000}},
     };
