@@ -58,10 +58,13 @@ int Side(const Loop& loop, Point2D p) {
         const Point2D a = loop.Points[i];
         const Point2D b = loop.Points[i + 1 == n ? 0 : i + 1];
         const Point2D d = b - a;
-        const double lengthSq = d.LengthSq();
-        const double t = lengthSq > 0.0 ? std::clamp(Point2D::Dot(p - a, d) / lengthSq, 0.0, 1.0) : 0.0;
-        if ((a + d * t).IsNear(p, TwistEpsilon)) {
-            return 0;
+        if (p.X > std::min(a.X, b.X) - TwistEpsilon && p.X < std::max(a.X, b.X) + TwistEpsilon &&
+            p.Y > std::min(a.Y, b.Y) - TwistEpsilon && p.Y < std::max(a.Y, b.Y) + TwistEpsilon) {
+            const double lengthSq = d.LengthSq();
+            const double t = lengthSq > 0.0 ? std::clamp(Point2D::Dot(p - a, d) / lengthSq, 0.0, 1.0) : 0.0;
+            if ((a + d * t).IsNear(p, TwistEpsilon)) {
+                return 0;
+            }
         }
         const double side = d.X * (p.Y - a.Y) - d.Y * (p.X - a.X);
         if (a.Y <= p.Y) {
