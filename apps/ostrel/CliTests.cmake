@@ -73,6 +73,16 @@ foreach(command area triangulate "offset;--distance;1")
   cli_expect(polygon_bowtie_${name} 2 "^$" "--polygon: edges 0 and 2 cross at 5,5" polygon ${command} --polygon ${bowtie})
 endforeach()
 cli_expect(polygon_bowtie_union 2 "^$" "edges 0 and 2 cross" polygon union --polygon ${square} --polygon "20,0 30,10 30,0 20,10")
+# untwist: the bow tie as two triangles, the trefoil through one point as three, a keyhole's hole
+# returned with its outline; the drawing; too few points refused.
+cli_expect(polygon_untwist_bowtie 0 "^2 loops, area 50\nloop 1: 3 points, area 25\n  0,10 0,0 5,5\nloop 2: 3 points, area 25\n  5,5 10,0 10,10\n$" "^$"
+           polygon untwist --polygon "0,0 10,10 10,0 0,10")
+cli_expect(polygon_untwist_trefoil 0 "^3 loops, area 92\n" "^$"
+           polygon untwist --polygon "0,0 10,0 8,6 0,0 -5,9 -9,4 0,0 -4,-9 3,-9")
+cli_expect(polygon_untwist_keyhole_json 0 "^.\"loops\":..\"points\":..10\\.0,0\\.0.,.*\"area\":96\\.0,\"holes\":...4\\.0,6\\.0.," "^$"
+           polygon untwist --json --polygon "0,0 4,4 4,6 6,6 6,4 4,4 0,0 10,0 10,10 0,10")
+cli_expect(polygon_untwist_svg 0 "^<\\?xml.*simple loops.*</svg>\n$" "^2 loops, area 50\n" polygon untwist --polygon "0,0 10,10 10,0 0,10" --svg -)
+cli_expect(polygon_untwist_too_few 2 "^$" "2 points, at least 3 needed" polygon untwist --polygon "0,0 1,1")
 cli_expect(polygon_bowtie_hole 2 "^$" "--hole: edges 0 and 2 cross" polygon opening --polygon ${square} --hole "4,4 6,6 6,4 4,6")
 cli_expect(polygon_repeated_point 2 "^$" "points 1 and 2 are the same \\(10,0\\)" polygon area --polygon "0,0 10,0 10,0 0,10")
 cli_expect(polygon_clip_inside 0 "clip applied: no, the polygon lies inside the clip region\n$" "^$"

@@ -244,6 +244,10 @@ int RunMeasures(const PolygonArguments& arguments, const PolygonJob& job, const 
 }
 
 int RunRegion(const PolygonArguments& arguments, const PolygonJob& job, const Inputs& read) {
+    if (arguments.Command == "untwist") { // crossing edges are its input, not a fault
+        const std::optional<Point2DArray> outline = read.Polygon("--polygon", arguments.Polygon, 3, false);
+        return outline ? RunUntwist(*outline, job) : 2;
+    }
     long long points = 0;
     const bool several = arguments.Command == "union";
     const std::vector<std::string> first = several ? arguments.Polygons : std::vector{arguments.Polygon};
@@ -380,6 +384,9 @@ CLI::App* AddPolygonCommands(CLI::App& app, PolygonArguments& arguments) {
         ->required()
         ->allow_extra_args(false)
         ->type_name("POINTS");
+
+    AddPolygon(*AddCommand(*polygon, arguments, "untwist", "Split a self-crossing outline into simple loops"),
+               arguments);
 
     CLI::App* cut = AddCommand(*polygon, arguments, "cut", "Cut the polygon in two along a line");
     AddPolygon(*cut, arguments);

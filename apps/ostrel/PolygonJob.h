@@ -43,6 +43,8 @@ int RunOpening(const Math::Point2DArray& outline, const Math::Point2DArrayArray&
 int RunClip(const Math::Point2DArray& polygon, const Math::Point2DArray& clip, const PolygonJob& job);
 /// The union of the polygons.
 int RunUnion(const Math::Point2DArrayArray& polygons, const PolygonJob& job);
+/// The simple loops of a self-crossing outline, with their holes.
+int RunUntwist(const Math::Point2DArray& outline, const PolygonJob& job);
 /// The polygon cut along the line through `through` with direction `direction`.
 int RunCut(const Math::Point2DArray& polygon, Math::Point2D through, Math::Point2D direction,
            const PolygonJob& job);

@@ -348,6 +348,19 @@ public:
     /// below 2 points.
     [[nodiscard]] Circle GetCircle() const;
 
+    // Self-crossing outlines (Point2DArrayTwist*.cpp).
+
+    /// The simple loops of this closed, possibly self-crossing outline: it is split at every
+    /// point where its boundary crosses or touches itself, and the loops are sorted into
+    /// outlines and their holes, together covering the region of non-zero winding. With
+    /// `revise` every outline comes back counter-clockwise and its holes clockwise (otherwise
+    /// each keeps the sense it is walked in). With `openings` null the holes are bridged into
+    /// their outlines (keyhole polygons); otherwise `(*openings)[i]` receives the holes of
+    /// outline i (an existing entry is overwritten). Empty below 3 points; this list is not
+    /// changed.
+    [[nodiscard]] Point2DArrayArray DivideTwist(bool revise,
+                                                std::map<int, Point2DArrayArray>* openings) const;
+
 private:
     // `index` as a position below `limit`; raises ArgumentOutOfRangeException("index")
     // otherwise. Inline for the element accessors of inner loops; the throw is out of line.

@@ -1,0 +1,316 @@
+// Point2DArray self-crossing division: the loops of a twisted outline sorted into
+// outlines and the holes they enclose.
+#include "Point2DArrayTwistInternal.h"
+
+#include "ostrel/math/collection/Point2DArrayArray.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace Ostrel::Math {
+namespace {
+
+using detail::TwistEpsilon;
+
+bool AllFinite(const Point2DArray& ring) {
+    for (const Point2D p : ring) {
+        if (!std::isfinite(p.X) || !std::isfinite(p.Y)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The loop alone, counter-clockwise when `revise` asks for it.
+Point2DArrayArray Alone(Point2DArray loop, bool revise) {
+    if (revise && loop.IsClockwise()) {
+        loop.Reverse();
+    }
+    Point2DArrayArray result;
+    result.Add(std::move(loop));
+    return result;
+}
+
+// A loop with what the nesting needs of it.
+struct Loop {
+    Point2DArray Points;
+    Point2D Lo;
+    Point2D Hi;
+    int Sense = 1;               ///< +1 counter-clockwise, −1 clockwise.
+    std::vector<int> Containers; ///< The loops it lies in, in index order.
+    int Outside = 0;             ///< The winding of the outline just outside it.
+    bool Hole = false;           ///< Whether the winding just inside it is 0.
+    bool Dropped = false;        ///< Whether it leaves the result.
+    std::vector<int> Holes;      ///< The loops that are its holes, in index order.
+};
+
+// Where `p` lies for `loop`: −1 outside, +1 inside, 0 within the tolerance of its boundary.
+// Counted with half-open edges, so that a point level with a vertex or a horizontal edge is
+// judged as any other.
+int Side(const Loop& loop, Point2D p) {
+    int winding = 0;
+    const int n = loop.Points.Count();
+    for (int i = 0; i < n; ++i) {
+        const Point2D a = loop.Points[i];
+        const Point2D b = loop.Points[i + 1 == n ? 0 : i + 1];
+        const Point2D d = b - a;
+        if (p.X > std::min(a.X, b.X) - TwistEpsilon && p.X < std::max(a.X, b.X) + TwistEpsilon &&
+            p.Y > std::min(a.Y, b.Y) - TwistEpsilon && p.Y < std::max(a.Y, b.Y) + TwistEpsilon) {
+            const double lengthSq = d.LengthSq();
+            const double t = lengthSq > 0.0 ? std::clamp(Point2D::Dot(p - a, d) / lengthSq, 0.0, 1.0) : 0.0;
+            if ((a + d * t).IsNear(p, TwistEpsilon)) {
+                return 0;
+            }
+        }
+        const double side = d.X * (p.Y - a.Y) - d.Y * (p.X - a.X);
+        if (a.Y <= p.Y) {
+            winding += b.Y > p.Y && side > 0.0 ? 1 : 0;
+        } else {
+            winding -= b.Y <= p.Y && side < 0.0 ? 1 : 0;
+        }
+    }
+    return winding != 0 ? 1 : -1;
+}
+
+// Whether loop a lies in loop b: no point of a is outside b (on b counts as in). The loops
+// never cross, so the first point of a off b decides. The middles of a's edges are tried
+// as well as its vertices (before them): loops touch wherever the outline crossed itself, and a loop may
+// touch another at every vertex from outside.
+bool LiesIn(const Loop& a, const Loop& b) {
+    if (a.Lo.X < b.Lo.X - TwistEpsilon || a.Lo.Y < b.Lo.Y - TwistEpsilon || a.Hi.X > b.Hi.X + TwistEpsilon ||
+        a.Hi.Y > b.Hi.Y + TwistEpsilon) {
+        return false;
+    }
+    const int n = a.Points.Count();
+    for (int i = 0; i < n; ++i) {
+        const Point2D p = a.Points[i];
+        // The middle first: vertices are where loops touch.
+        for (const Point2D q : {(p + a.Points[i + 1 == n ? 0 : i + 1]) * 0.5, p}) {
+            if (const int side = Side(b, q); side != 0) {
+                return side > 0;
+            }
+        }
+    }
+    return true;
+}
+
+std::vector<Loop> MakeLoops(const Point2DArray& c, const std::vector<std::vector<int>>& walks) {
+    std::vector<Loop> loops;
+    for (const std::vector<int>& walk : walks) {
+        Point2DArray points(static_cast<int>(walk.size()));
+        for (const int v : walk) {
+            points.Add(c[v]);
+        }
+        points.RemovePricklePoint(true);
+        if (points.Count() < 3) {
+            continue;
+        }
+        Loop loop;
+        loop.Lo = points.Minimum();
+        loop.Hi = points.Maximum();
+        loop.Sense = points.IsClockwise() ? -1 : 1;
+        loop.Points = std::move(points);
+        loops.push_back(std::move(loop));
+    }
+    return loops;
+}
+
+// Containment and the winding it implies. The loops do not cross, so the winding of the
+// outline just outside a loop is the sum of the senses of the loops that contain it: a
+// loop with winding 0 just inside is a hole (of the innermost containing loop with winding
+// 0 just outside), one with winding on both sides bounds nothing and stays only when no
+// hole lies in it.
+void Nest(std::vector<Loop>& loops) {
+    const std::size_t count = loops.size();
+    for (std::size_t a = 0; a < count; ++a) {
+        for (std::size_t b = 0; b < count; ++b) {
+            // Of two loops that lie in each other (the same ring twice) the later lies in the
+            // earlier only.
+            if (a != b && LiesIn(loops[a], loops[b]) && !(b > a && LiesIn(loops[b], loops[a]))) {
+                loops[a].Containers.push_back(static_cast<int>(b));
+                loops[a].Outside += loops[b].Sense;
+            }
+        }
+    }
+    for (std::size_t a = 0; a < count; ++a) {
+        Loop& loop = loops[a];
+        if (loop.Outside + loop.Sense != 0) {
+            continue;
+        }
+        int owner = -1;
+        for (const int b : loop.Containers) {
+            const Loop& candidate = loops[static_cast<std::size_t>(b)];
+            if (candidate.Outside == 0 &&
+                (owner < 0 ||
+                 candidate.Containers.size() > loops[static_cast<std::size_t>(owner)].Containers.size())) {
+                owner = b;
+            }
+        }
+        if (owner < 0) {
+            continue;
+        }
+        loop.Hole = true;
+        loops[static_cast<std::size_t>(owner)].Holes.push_back(static_cast<int>(a));
+        for (const int b : loop.Containers) {
+            Loop& container = loops[static_cast<std::size_t>(b)];
+            container.Dropped = container.Dropped || container.Outside != 0;
+        }
+    }
+}
+
+// Joins `hole` into `outline` where one of its vertices lies at a vertex of the outline (the
+// loops touch there): the hole is walked from that vertex round to it, with no bridge.
+// False when they share no vertex.
+bool SpliceAtSharedVertex(Point2DArray& outline, const Point2DArray& hole) {
+    for (int i = 0; i < outline.Count(); ++i) {
+        for (int j = 0; j < hole.Count(); ++j) {
+            if (outline[i].IsNear(hole[j], TwistEpsilon)) {
+                Point2DArray walk(hole.Count());
+                for (int k = 1; k <= hole.Count(); ++k) {
+                    walk.Add(hole[(j + k) % hole.Count()]);
+                }
+                outline.Insert(i + 1, walk);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Whether the segment a → b crosses an edge of `ring` away from the segment's ends.
+bool CrossesRing(Point2D a, Point2D b, const Point2DArray& ring) {
+    const auto side = [](Point2D p, Point2D q, Point2D r) {
+        return (q.X - p.X) * (r.Y - p.Y) - (q.Y - p.Y) * (r.X - p.X);
+    };
+    const int n = ring.Count();
+    for (int i = 0; i < n; ++i) {
+        const Point2D c = ring[i];
+        const Point2D d = ring[i + 1 == n ? 0 : i + 1];
+        const double s1 = side(a, b, c);
+        const double s2 = side(a, b, d);
+        const double s3 = side(c, d, a);
+        const double s4 = side(c, d, b);
+        const bool apart = (s1 > 0.0 && s2 > 0.0) || (s1 < 0.0 && s2 < 0.0) || (s3 > 0.0 && s4 > 0.0) ||
+                           (s3 < 0.0 && s4 < 0.0);
+        if (!apart && !c.IsNear(a) && !c.IsNear(b) && !d.IsNear(a) && !d.IsNear(b)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Joins `hole` into `outline` by a bridge from one of its vertices to the nearest outline
+// vertex the bridge reaches without crossing the outline, the hole or `others`; false when
+// there is none.
+bool BridgeDirectly(Point2DArray& outline, const Point2DArray& hole, const Point2DArrayArray& others) {
+    for (int j = 0; j < hole.Count(); ++j) {
+        int best = -1;
+        double bestDistance = 0.0;
+        for (int i = 0; i < outline.Count(); ++i) {
+            const double distance = outline[i].Distance(hole[j]);
+            if ((best < 0 || distance < bestDistance) && !CrossesRing(hole[j], outline[i], outline) &&
+                !CrossesRing(hole[j], outline[i], hole) &&
+                std::none_of(others.begin(), others.end(), [&](const Point2DArray& other) {
+                    return CrossesRing(hole[j], outline[i], other);
+                })) {
+                best = i;
+                bestDistance = distance;
+            }
+        }
+        if (best >= 0) {
+            Point2DArray walk(hole.Count() + 2);
+            for (int k = 0; k <= hole.Count(); ++k) {
+                walk.Add(hole[(j + k) % hole.Count()]);
+            }
+            walk.Add(outline[best]);
+            outline.Insert(best + 1, walk);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Bridges the holes of `loop` into it; false when one could not be joined.
+bool BridgeHoles(Loop& loop, const std::vector<Loop>& loops) {
+    Point2DArrayArray holes;
+    for (const int h : loop.Holes) {
+        holes.Add(loops[static_cast<std::size_t>(h)].Points);
+    }
+    const bool clockwise = loop.Sense < 0;
+    if (clockwise) {
+        loop.Points.Reverse();
+        for (Point2DArray& hole : holes) {
+            hole.Reverse();
+        }
+    }
+    // The opening bridges a hole clear of its outline; a hole that touches the outline (at a
+    // crossing of the twisted outline) it may refuse, and is joined where they touch.
+    bool joined = true;
+    for (const int unjoined : loop.Points.Opening(holes)) {
+        joined = joined && (SpliceAtSharedVertex(loop.Points, holes[unjoined]) ||
+                            BridgeDirectly(loop.Points, holes[unjoined], holes));
+    }
+    if (clockwise) {
+        loop.Points.Reverse();
+    }
+    return joined;
+}
+
+} // namespace
+
+Point2DArrayArray Point2DArray::DivideTwist(bool revise, std::map<int, Point2DArrayArray>* openings) const {
+    Point2DArray c = *this;
+    c.RemovePricklePoint(true);
+    if (c.Count() <= 2 || !AllFinite(c)) {
+        return {};
+    }
+    if (c.Count() == 3) {
+        return Alone(std::move(c), revise);
+    }
+    c = detail::InsertSelfContacts(c);
+    const std::vector<std::vector<int>> walks = detail::WalkTwistLoops(c);
+    if (walks.empty()) {
+        return Alone(std::move(c), revise);
+    }
+    std::vector<Loop> loops = MakeLoops(c, walks);
+    Nest(loops);
+    Point2DArrayArray result;
+    std::map<int, Point2DArrayArray> holesOf;
+    for (Loop& loop : loops) {
+        if (loop.Hole || loop.Dropped) {
+            continue;
+        }
+        // A hole the opening cannot join would be lost from the region: no sound result.
+        if (!loop.Holes.empty() && openings == nullptr && !BridgeHoles(loop, loops)) {
+            return {};
+        }
+        // The sense of the loop itself: a bridged loop's turning also counts its holes.
+        const bool reverse = revise && loop.Sense < 0;
+        if (reverse) {
+            loop.Points.Reverse();
+        }
+        if (!loop.Holes.empty()) {
+            Point2DArrayArray& holes = holesOf[result.Count()];
+            for (const int h : loop.Holes) {
+                Point2DArray hole = loops[static_cast<std::size_t>(h)].Points;
+                if (reverse) {
+                    hole.Reverse();
+                }
+                holes.Add(std::move(hole));
+            }
+        }
+        result.Add(std::move(loop.Points));
+    }
+    if (openings != nullptr) {
+        for (auto& [index, holes] : holesOf) {
+            (*openings)[index] = std::move(holes);
+        }
+    }
+    return result;
+}
+
+} // namespace Ostrel::Math

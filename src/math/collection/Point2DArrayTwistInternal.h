@@ -1,0 +1,26 @@
+#pragma once
+
+// The steps behind `Point2DArray::DivideTwist`: splitting the edges of a self-crossing
+// outline at every crossing and touching vertex, choosing how the boundary is separated
+// where it meets itself, and walking the simple loops.
+
+#include "ostrel/math/collection/Point2DArray.h"
+
+#include <vector>
+
+namespace Ostrel::Math::detail {
+
+/// The near tolerance of the self-crossing division, per component.
+inline constexpr double TwistEpsilon = 0.001;
+
+/// `c` with every point where a non-adjacent edge crosses an edge, and every vertex that
+/// touches an edge, inserted into that edge in order along it, so that each such point
+/// occurs on both branches that meet there.
+[[nodiscard]] Point2DArray InsertSelfContacts(const Point2DArray& c);
+
+/// The loops of the split outline `c`, as lists of vertex indices of `c`, each passing every
+/// point where the boundary meets itself at most once; empty when the boundary meets itself
+/// nowhere.
+[[nodiscard]] std::vector<std::vector<int>> WalkTwistLoops(const Point2DArray& c);
+
+} // namespace Ostrel::Math::detail

@@ -1,0 +1,239 @@
+// Point2DArray self-crossing division: where the boundary meets itself, which branch the
+// walk continues on, and the walk that traces the simple loops.
+#include "Point2DArrayTwistInternal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numeric>
+#include <unordered_map>
+#include <vector>
+
+namespace Ostrel::Math::detail {
+namespace {
+
+// The groups of vertices that lie at one place (near each other, chained), each in
+// ascending index order, the groups in order of their first vertex; single vertices left out.
+std::vector<std::vector<int>> CoincidentGroups(const Point2DArray& c) {
+    const int n = c.Count();
+    std::vector<int> root(static_cast<std::size_t>(n));
+    std::iota(root.begin(), root.end(), 0);
+    const auto find = [&root](int v) {
+        while (root[static_cast<std::size_t>(v)] != v) {
+            v = root[static_cast<std::size_t>(v)] =
+                root[static_cast<std::size_t>(root[static_cast<std::size_t>(v)])];
+        }
+        return v;
+    };
+    std::vector<int> byX(root);
+    std::sort(byX.begin(), byX.end(), [&c](int a, int b) { return c[a].X < c[b].X; });
+    for (std::size_t a = 0; a < byX.size(); ++a) {
+        for (std::size_t b = a + 1; b < byX.size() && c[byX[b]].X - c[byX[a]].X < TwistEpsilon; ++b) {
+            if (c[byX[a]].IsNear(c[byX[b]])) {
+                const int ra = find(byX[a]);
+                const int rb = find(byX[b]);
+                root[static_cast<std::size_t>(std::max(ra, rb))] = std::min(ra, rb);
+            }
+        }
+    }
+    std::unordered_map<int, std::size_t> slot;
+    std::vector<std::vector<int>> groups;
+    for (int v = 0; v < n; ++v) {
+        const auto [it, added] = slot.try_emplace(find(v), groups.size());
+        if (added) {
+            groups.emplace_back();
+        }
+        groups[it->second].push_back(v);
+    }
+    std::erase_if(groups, [](const std::vector<int>& g) { return g.size() < 2; });
+    return groups;
+}
+
+// A branch end at a meeting point: the edge arriving at copy `Copy` (pointing back along
+// it) or the edge leaving it.
+struct BranchEnd {
+    double Angle = 0.0;
+    bool Arriving = false;
+    int Copy = 0;
+    int Edge = 0; ///< The edge index of the branch.
+};
+
+// The direction of `v` in radians, rounded to 1e-9: two walks of one edge between crossing
+// points computed on different edges differ by rounding only, and must tie.
+double Direction(Point2D v) {
+    return std::round(std::atan2(v.Y, v.X) * 1e9) / 1e9;
+}
+
+// The continuation of each arriving branch, as a copy index per copy, read off the
+// branch ends in circular order (`ends`) so that no two continuations cross: an arriving
+// end is matched with the next leaving end that is not taken, as brackets are.
+std::vector<int> MatchAround(const std::vector<BranchEnd>& ends, std::size_t copies) {
+    // Start after the lowest running balance so that every leaving end finds its match.
+    int balance = 0;
+    int lowest = 0;
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < ends.size(); ++k) {
+        balance += ends[k].Arriving ? 1 : -1;
+        if (balance < lowest) {
+            lowest = balance;
+            start = k + 1;
+        }
+    }
+    std::vector<int> next(copies, -1);
+    std::vector<int> open;
+    for (std::size_t k = 0; k < ends.size(); ++k) {
+        const BranchEnd& end = ends[(start + k) % ends.size()];
+        if (end.Arriving) {
+            open.push_back(end.Copy);
+        } else if (!open.empty()) {
+            next[static_cast<std::size_t>(open.back())] = end.Copy;
+            open.pop_back();
+        }
+    }
+    return next;
+}
+
+// The continuation chosen at one meeting point (copy index per copy), of the two
+// non-crossing matchings (counter-clockwise and clockwise) the one that separates the most
+// branches; empty when a branch has no direction.
+std::vector<int> ChooseContinuations(const Point2DArray& c, const std::vector<int>& group) {
+    const int n = c.Count();
+    std::vector<BranchEnd> ends;
+    for (std::size_t k = 0; k < group.size(); ++k) {
+        const int v = group[k];
+        const Point2D back = c[v == 0 ? n - 1 : v - 1] - c[v];
+        const Point2D out = c[v + 1 == n ? 0 : v + 1] - c[v];
+        if (back.IsNear() || out.IsNear()) {
+            return {};
+        }
+        ends.push_back({Direction(back), true, static_cast<int>(k), v == 0 ? n - 1 : v - 1});
+        ends.push_back({Direction(out), false, static_cast<int>(k), v});
+    }
+    std::vector<int> best;
+    std::size_t bestFixed = group.size() + 1;
+    for (const double sense : {1.0, -1.0}) {
+        std::sort(ends.begin(), ends.end(), [sense](const BranchEnd& a, const BranchEnd& b) {
+            if (a.Angle != b.Angle) {
+                return a.Angle * sense < b.Angle * sense;
+            }
+            // Arriving before leaving at one angle: branches running back along each other
+            // pair up.
+            if (a.Arriving != b.Arriving) {
+                return a.Arriving;
+            }
+            // An edge walked twice the same way: its two walks keep one side order at both
+            // ends (counter-clockwise, leaving ends by ascending edge, arriving descending),
+            // so that the loops they join do not cross along it.
+            const bool ascending = (a.Arriving ? -1.0 : 1.0) * sense > 0.0;
+            return ascending ? a.Edge < b.Edge : a.Edge > b.Edge;
+        });
+        std::vector<int> next = MatchAround(ends, group.size());
+        std::size_t fixed = 0;
+        for (std::size_t k = 0; k < next.size(); ++k) {
+            fixed += next[k] == static_cast<int>(k) || next[k] < 0 ? 1 : 0;
+        }
+        if (fixed < bestFixed) {
+            bestFixed = fixed;
+            best = std::move(next);
+        }
+    }
+    return best;
+}
+
+// Splits `loop` wherever it passes one meeting point twice (`place` names the point of each
+// vertex), so that every piece passes it once; the pieces are appended to `loops`.
+void SplitAtRepeats(std::vector<int> loop, const std::vector<int>& place,
+                    std::vector<std::vector<int>>& loops) {
+    std::vector<std::vector<int>> pending{std::move(loop)};
+    while (!pending.empty()) {
+        std::vector<int> current = std::move(pending.back());
+        pending.pop_back();
+        std::unordered_map<int, std::size_t> seen;
+        bool split = false;
+        for (std::size_t k = 0; k < current.size() && !split; ++k) {
+            const auto [it, added] = seen.try_emplace(place[static_cast<std::size_t>(current[k])], k);
+            if (!added) {
+                const auto first = current.begin() + static_cast<std::ptrdiff_t>(it->second);
+                const auto repeat = current.begin() + static_cast<std::ptrdiff_t>(k);
+                std::vector<int> inner(first, repeat);
+                std::vector<int> outer(repeat, current.end());
+                outer.insert(outer.end(), current.begin(), first);
+                pending.push_back(std::move(outer));
+                pending.push_back(std::move(inner));
+                split = true;
+            }
+        }
+        if (!split) {
+            loops.push_back(std::move(current));
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::vector<int>> WalkTwistLoops(const Point2DArray& c) {
+    const int n = c.Count();
+    // The pair table: where the walk arriving at a vertex jumps to, in insertion order.
+    std::vector<int> partner(static_cast<std::size_t>(n), -1);
+    std::vector<int> place(static_cast<std::size_t>(n));
+    std::iota(place.begin(), place.end(), 0);
+    std::vector<int> entries;
+    for (const std::vector<int>& group : CoincidentGroups(c)) {
+        const std::vector<int> next = ChooseContinuations(c, group);
+        for (std::size_t k = 0; k < group.size(); ++k) {
+            place[static_cast<std::size_t>(group[k])] = group.front();
+            if (!next.empty() && next[k] >= 0 && next[k] != static_cast<int>(k)) {
+                partner[static_cast<std::size_t>(group[k])] = group[static_cast<std::size_t>(next[k])];
+                entries.push_back(group[k]);
+            }
+        }
+    }
+    std::vector<std::vector<int>> loops;
+    if (entries.empty()) {
+        return loops;
+    }
+    // Every vertex is reached once over all loops (the jumps form a permutation of each
+    // meeting point), so each walk is bounded by the vertex count.
+    std::vector<bool> reached(static_cast<std::size_t>(n), false);
+    for (const int v : entries) {
+        if (reached[static_cast<std::size_t>(v)]) {
+            continue;
+        }
+        std::vector<int> loop;
+        int k = partner[static_cast<std::size_t>(v)];
+        for (int steps = 0; steps < n; ++steps) {
+            k = k + 1 == n ? 0 : k + 1;
+            if (reached[static_cast<std::size_t>(k)]) {
+                break;
+            }
+            reached[static_cast<std::size_t>(k)] = true;
+            loop.push_back(k);
+            if (k == v) {
+                break;
+            }
+            if (partner[static_cast<std::size_t>(k)] >= 0) {
+                k = partner[static_cast<std::size_t>(k)];
+            }
+        }
+        SplitAtRepeats(std::move(loop), place, loops);
+    }
+    // Vertices no walk reached (a branch that never passes a meeting point is reached
+    // through one that does, so this is only a guard): walk them as loops of their own.
+    for (int v = 0; v < n; ++v) {
+        if (reached[static_cast<std::size_t>(v)]) {
+            continue;
+        }
+        std::vector<int> loop;
+        int k = v;
+        for (int steps = 0; steps < n && !reached[static_cast<std::size_t>(k)]; ++steps) {
+            reached[static_cast<std::size_t>(k)] = true;
+            loop.push_back(k);
+            k = partner[static_cast<std::size_t>(k)] >= 0 ? partner[static_cast<std::size_t>(k)] : k;
+            k = k + 1 == n ? 0 : k + 1;
+        }
+        SplitAtRepeats(std::move(loop), place, loops);
+    }
+    return loops;
+}
+
+} // namespace Ostrel::Math::detail

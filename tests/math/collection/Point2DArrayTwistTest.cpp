@@ -1,0 +1,275 @@
+#include "ostrel/math/collection/Point2DArray.h"
+#include "ostrel/math/collection/Point2DArrayArray.h"
+
+#include "Point2DArrayExpect.h"
+#include "TwistInvariant.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace Ostrel::Math {
+namespace {
+
+using Testing::ExpectPoints2DNear;
+using Testing::TwistFault;
+using Points = std::vector<Point2D>;
+
+Point2DArray Ring(const Points& points) {
+    return Point2DArray(std::span<const Point2D>(points));
+}
+
+// Runs every form (revise or not, openings or bridged) and checks the loops against the
+// outline's region.
+void ExpectSoundInEveryForm(const Point2DArray& outline, int samples = 48) {
+    for (const bool revise : {false, true}) {
+        SCOPED_TRACE(revise ? "revise" : "as walked");
+        const Point2DArrayArray bridged = outline.DivideTwist(revise, nullptr);
+        EXPECT_EQ(TwistFault(outline, bridged, nullptr, revise, samples), "");
+        std::map<int, Point2DArrayArray> openings;
+        const Point2DArrayArray loops = outline.DivideTwist(revise, &openings);
+        EXPECT_EQ(TwistFault(outline, loops, &openings, revise, samples), "");
+        EXPECT_EQ(bridged.Count(), loops.Count());
+    }
+}
+
+TEST(Point2DArrayTwistTest, BowTieSplitsIntoItsTwoTriangles) {
+    const Point2DArray bowTie{{0, 0}, {10, 10}, {10, 0}, {0, 10}};
+    const Point2DArrayArray loops = bowTie.DivideTwist(false, nullptr);
+    ASSERT_EQ(loops.Count(), 2);
+    ExpectPoints2DNear(loops[0], {{0, 10}, {0, 0}, {5, 5}});
+    ExpectPoints2DNear(loops[1], {{10, 10}, {10, 0}, {5, 5}});
+    EXPECT_FALSE(loops[0].IsClockwise());
+    EXPECT_TRUE(loops[1].IsClockwise());
+
+    const Point2DArrayArray revised = bowTie.DivideTwist(true, nullptr);
+    ASSERT_EQ(revised.Count(), 2);
+    ExpectPoints2DNear(revised[1], {{5, 5}, {10, 0}, {10, 10}});
+    EXPECT_EQ(bowTie, (Point2DArray{{0, 0}, {10, 10}, {10, 0}, {0, 10}})); // unchanged
+}
+
+TEST(Point2DArrayTwistTest, KeyholeHoleIsReturnedOrBridged) {
+    const Point2DArray keyhole{{0, 0}, {4, 4}, {4, 6},  {6, 6},   {6, 4},
+                               {4, 4}, {0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    std::map<int, Point2DArrayArray> openings{{0, Point2DArrayArray{}}, {5, Point2DArrayArray{}}};
+    const Point2DArrayArray loops = keyhole.DivideTwist(false, &openings);
+    ASSERT_EQ(loops.Count(), 1);
+    ExpectPoints2DNear(loops[0], {{10, 0}, {10, 10}, {0, 10}, {0, 0}});
+    ASSERT_EQ(openings.size(), 2U); // key 0 overwritten, key 5 left alone
+    ASSERT_EQ(openings[0].Count(), 1);
+    ExpectPoints2DNear(openings[0][0], {{4, 6}, {6, 6}, {6, 4}, {4, 4}});
+    EXPECT_EQ(openings[5].Count(), 0);
+
+    const Point2DArrayArray bridged = keyhole.DivideTwist(true, nullptr);
+    ASSERT_EQ(bridged.Count(), 1);
+    EXPECT_EQ(bridged[0].GetOpeningBoundaries().Count(), 2);
+    ExpectSoundInEveryForm(keyhole);
+}
+
+TEST(Point2DArrayTwistTest, SmallAndSimpleOutlinesComeBackAlone) {
+    EXPECT_EQ(Point2DArray({{0, 0}, {1, 0}}).DivideTwist(true, nullptr).Count(), 0);
+    const Point2DArrayArray triangle = Point2DArray{{0, 0}, {0, 5}, {5, 0}}.DivideTwist(true, nullptr);
+    ASSERT_EQ(triangle.Count(), 1);
+    ExpectPoints2DNear(triangle[0], {{5, 0}, {0, 5}, {0, 0}});
+    // A straight-run vertex and a spike are cleaned away; nothing else changes.
+    const Point2DArray square{{0, 0}, {5, 0}, {10, 0}, {10, 10}, {10, 14}, {10, 10}, {0, 10}};
+    const Point2DArrayArray loops = square.DivideTwist(false, nullptr);
+    ASSERT_EQ(loops.Count(), 1);
+    EXPECT_DOUBLE_EQ(loops[0].GetArea(), 100.0);
+    EXPECT_EQ(loops[0].Count(), 4);
+}
+
+TEST(Point2DArrayTwistTest, NotFiniteGivesNothing) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(Point2DArray({{0, 0}, {10, 10}, {10, nan}, {0, 10}}).DivideTwist(true, nullptr).Count(), 0);
+}
+
+// Every vertex of the trefoil's three lobes meets at the origin: three triangles, none lost.
+TEST(Point2DArrayTwistTest, TrefoilThroughOnePointGivesThreeTriangles) {
+    const Point2DArray trefoil{{0, 0}, {10, 0}, {8, 6}, {0, 0}, {-5, 9}, {-9, 4}, {0, 0}, {-4, -9}, {3, -9}};
+    const Point2DArrayArray loops = trefoil.DivideTwist(true, nullptr);
+    ASSERT_EQ(loops.Count(), 3);
+    std::vector<double> areas;
+    for (const Point2DArray& loop : loops) {
+        EXPECT_EQ(loop.Count(), 3);
+        areas.push_back(loop.GetArea());
+    }
+    std::sort(areas.begin(), areas.end());
+    EXPECT_DOUBLE_EQ(areas[0], 30.0);
+    EXPECT_DOUBLE_EQ(areas[1], 30.5);
+    EXPECT_DOUBLE_EQ(areas[2], 31.5);
+    ExpectSoundInEveryForm(trefoil);
+}
+
+// Nested loops: a hole (winding 0) is a hole, an island inside it and a second turn of the
+// same sense are loops of their own.
+TEST(Point2DArrayTwistTest, NestingSortsHolesFromIslandsAndSecondTurns) {
+    const Point2DArray islandInHole{{0, 0},   {5, 5},  {10, 10}, {20, 10}, {20, 20}, {10, 20},
+                                    {10, 10}, {5, 5},  {5, 25},  {25, 25}, {25, 5},  {5, 5},
+                                    {0, 0},   {30, 0}, {30, 30}, {0, 30}};
+    std::map<int, Point2DArrayArray> openings;
+    const Point2DArrayArray loops = islandInHole.DivideTwist(true, &openings);
+    ASSERT_EQ(loops.Count(), 2);
+    ASSERT_EQ(openings.size(), 1U);
+    const int outer = loops[0].GetArea() > loops[1].GetArea() ? 0 : 1;
+    EXPECT_DOUBLE_EQ(loops[outer].GetArea(), 900.0);
+    EXPECT_DOUBLE_EQ(loops[1 - outer].GetArea(), 100.0);
+    ASSERT_EQ(openings[outer].Count(), 1);
+    EXPECT_DOUBLE_EQ(openings[outer][0].GetArea(), 400.0);
+    ExpectSoundInEveryForm(islandInHole);
+
+    const Point2DArray twice{{0, 0}, {5, 5}, {25, 5}, {25, 25}, {5, 25},
+                             {5, 5}, {0, 0}, {30, 0}, {30, 30}, {0, 30}};
+    std::map<int, Point2DArrayArray> none;
+    EXPECT_EQ(twice.DivideTwist(false, &none).Count(), 2);
+    EXPECT_TRUE(none.empty());
+    ExpectSoundInEveryForm(twice);
+}
+
+// Outlines that cross, touch or run along themselves in the ways a drawn outline does.
+TEST(Point2DArrayTwistTest, CorpusLoopsAreSimpleAndCoverTheRegion) {
+    const std::vector<Points> corpus{
+        // figure eight through a crossing, and one touching at a vertex
+        {{0, 0}, {10, 10}, {20, 0}, {20, 10}, {10, 0}, {0, 10}},
+        {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}, {0, 10}},
+        // a vertex touching an edge from inside and from outside
+        {{0, 0}, {20, 0}, {20, 20}, {10, 0}, {0, 20}},
+        {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 0}, {5, -5}, {0, -5}},
+        // an outline running back along its own edge, part of the way and the whole way
+        {{0, 0}, {20, 0}, {20, 10}, {5, 10}, {5, 0}, {15, 0}, {15, -10}, {0, -10}},
+        {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {-10, 0}, {-10, -10}, {0, -10}},
+        // a pentagram (winding 2 inside), a loop crossing itself twice, a double spiral
+        {{0, 10}, {5.878, -8.09}, {-9.511, 3.09}, {9.511, 3.09}, {-5.878, -8.09}},
+        {{0, 0}, {30, 0}, {30, 30}, {10, 30}, {10, -10}, {20, -10}, {20, 40}, {0, 40}},
+        {{0, 0},
+         {40, 0},
+         {40, 40},
+         {0, 40},
+         {0, 10},
+         {30, 10},
+         {30, 30},
+         {10, 30},
+         {10, 5},
+         {35, 5},
+         {35, 35},
+         {5, 35},
+         {5, 0}},
+        // three edges through one crossing point
+        {{0, 0}, {10, 10}, {10, 0}, {0, 10}, {-5, 5}, {15, 5}, {15, 15}, {-5, 15}},
+        // edges walked twice the same way, whose two walks must not change sides
+        {{40, 40},
+         {0, 0},
+         {30, 80},
+         {100, 0},
+         {100, 100},
+         {60, 20},
+         {0, 100},
+         {40, 40},
+         {140, 20},
+         {100, 0},
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {100, 100},
+         {0, 100}},
+        // a hole that touches its outline where a straight-run vertex of the outline was
+        {{0, 0},
+         {10, 0},
+         {0, 10},
+         {0, 0},
+         {20, 100},
+         {90, 10},
+         {90, 80},
+         {40, 80},
+         {40, 40},
+         {40, 40},
+         {80, 40},
+         {20, 20},
+         {100, 100},
+         {20, 20},
+         {100, 20},
+         {0, 80}},
+        // a run walked twice between crossings computed on different edges
+        {{0, 0},
+         {20, 10},
+         {150, 70},
+         {80, 120},
+         {80, 20},
+         {150, 150},
+         {150, 0},
+         {0, 0},
+         {0, 0},
+         {20, 10},
+         {0, 0},
+         {20, 10},
+         {150, 70},
+         {80, 120},
+         {0, 120}},
+        // a hole touching its outline at two vertices, which is joined where they touch
+        {{0, 0},
+         {90, 10},
+         {40, 40},
+         {80, 40},
+         {30, 30},
+         {140, 80},
+         {20, 110},
+         {100, 100},
+         {30, 0},
+         {20, 100},
+         {100, 100},
+         {20, 20},
+         {20, 120}},
+        // a loop whose test point lies level with a vertex and a horizontal edge of another
+        {{40, 80},
+         {150, 150},
+         {130, 150},
+         {150, 0},
+         {150, 150},
+         {20, 10},
+         {120, 110},
+         {150, 150},
+         {150, 0},
+         {0, 0},
+         {0, 100},
+         {100, 100},
+         {100, 0},
+         {40, 40},
+         {150, 40},
+         {0, 100}},
+        // a bow tie scaled to plant coordinates
+        {{100000, 50000}, {110000, 60000}, {110000, 50000}, {100000, 60000}},
+    };
+    for (std::size_t k = 0; k < corpus.size(); ++k) {
+        SCOPED_TRACE("corpus " + std::to_string(k));
+        ExpectSoundInEveryForm(Ring(corpus[k]));
+    }
+}
+
+TEST(Point2DArrayTwistTest, RandomSelfCrossingOutlinesAreDividedSoundly) {
+    std::mt19937 random(20270104);
+    std::uniform_real_distribution<double> coordinate(0.0, 100.0);
+    std::uniform_int_distribution<int> grid(0, 8);
+    for (int trial = 0; trial < 300; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        const int count = 4 + trial % 13;
+        Point2DArray outline;
+        for (int i = 0; i < count; ++i) {
+            // Every other outline on a coarse grid, where contacts at vertices and along
+            // edges are common.
+            outline.Add(trial % 2 == 0 ? Point2D{coordinate(random), coordinate(random)}
+                                       : Point2D{grid(random) * 10.0, grid(random) * 10.0});
+        }
+        ExpectSoundInEveryForm(outline, 32);
+        if (::testing::Test::HasFailure()) {
+            break;
+        }
+    }
+}
+
+} // namespace
+} // namespace Ostrel::Math
