@@ -1,0 +1,136 @@
+// The crossing test of a ring: a sweep line over its edges that keeps them in the
+// order they meet the line and tests each pair that becomes neighbours there.
+//
+// Before the leftmost crossing point X every pair of edges in the sweep's order meets
+// only where one touches the other, so the order is well defined and decided by exact
+// orientations alone. The edges through X that are in the order just before it lie
+// between the two crossing edges; those ending at X leave first and each departure
+// tests the neighbours it joins, so some pair of edges through X with different
+// directions is tested while they are neighbours. Touches are not crossings, so the
+// sweep goes on through them.
+#include "ostrel/math/collection/detail/RingCrossing.h"
+
+#include "ExactOrientation.h"
+#include "Point2DArrayTriangulationCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <vector>
+
+namespace Ostrel::Math::detail {
+
+namespace {
+
+bool LexLess(Point2D a, Point2D b) {
+    return a.X < b.X || (a.X == b.X && a.Y < b.Y);
+}
+
+struct SweepEdge {
+    Point2D Left;
+    Point2D Right;
+};
+
+// The order of two edges where the sweep meets both: taken at the left end of the one
+// that starts later (a point of the other edge's span), then by direction, then by
+// index for edges on one line.
+class Below {
+public:
+    explicit Below(const std::vector<SweepEdge>& edges) : edges_(&edges) {}
+
+    bool operator()(std::uint32_t a, std::uint32_t b) const {
+        const SweepEdge& ea = (*edges_)[a];
+        const SweepEdge& eb = (*edges_)[b];
+        if (LexLess(eb.Left, ea.Left)) {
+            return Side(eb, ea, b, a) < 0;
+        }
+        return Side(ea, eb, a, b) > 0;
+    }
+
+private:
+    // The side of `e` (index i) on which `f` (index j), starting no earlier, lies.
+    static int Side(const SweepEdge& e, const SweepEdge& f, std::uint32_t i, std::uint32_t j) {
+        int side = e.Left == f.Left ? 0 : ExactOrientation(e.Left, e.Right, f.Left);
+        if (side == 0) {
+            side = ExactOrientation(e.Left, e.Right, f.Right);
+        }
+        if (side == 0) {
+            side = i < j ? 1 : (i > j ? -1 : 0);
+        }
+        return side;
+    }
+
+    const std::vector<SweepEdge>* edges_;
+};
+
+struct SweepEvent {
+    Point2D At;
+    std::uint32_t Edge;
+    bool Leaves;
+};
+
+} // namespace
+
+bool RingCrossesItself(std::span<const Point2D> points) {
+    const std::size_t n = points.size();
+    if (n < 4 || !std::all_of(points.begin(), points.end(),
+                              [](Point2D p) { return std::isfinite(p.X) && std::isfinite(p.Y); })) {
+        return false;
+    }
+    std::vector<SweepEdge> edges;
+    std::vector<SweepEvent> events;
+    edges.reserve(n);
+    events.reserve(2 * n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const Point2D p = points[k];
+        const Point2D q = points[k + 1 < n ? k + 1 : 0];
+        if (p == q) {
+            continue; // a repeated vertex crosses nothing
+        }
+        const auto edge = static_cast<std::uint32_t>(edges.size());
+        edges.push_back(LexLess(p, q) ? SweepEdge{p, q} : SweepEdge{q, p});
+        events.push_back({edges.back().Left, edge, false});
+        events.push_back({edges.back().Right, edge, true});
+    }
+    // At one point edges leave before others enter: edges that only meet there are
+    // never neighbours.
+    std::sort(events.begin(), events.end(), [](const SweepEvent& l, const SweepEvent& r) {
+        if (LexLess(l.At, r.At)) {
+            return true;
+        }
+        if (LexLess(r.At, l.At)) {
+            return false;
+        }
+        return l.Leaves && !r.Leaves;
+    });
+    using Order = std::set<std::uint32_t, Below>;
+    Order order{Below(edges)};
+    std::vector<Order::iterator> where(edges.size(), order.end());
+    const auto cross = [&](Order::iterator l, Order::iterator r) {
+        const SweepEdge& el = edges[*l];
+        const SweepEdge& er = edges[*r];
+        return SegmentsCross(el.Left, el.Right, er.Left, er.Right);
+    };
+    for (const SweepEvent& event : events) {
+        if (event.Leaves) {
+            const auto at = where[event.Edge];
+            const auto next = std::next(at);
+            if (at != order.begin() && next != order.end() && cross(std::prev(at), next)) {
+                return true;
+            }
+            order.erase(at);
+            continue;
+        }
+        const auto at = order.insert(event.Edge).first;
+        where[event.Edge] = at;
+        const auto next = std::next(at);
+        if ((next != order.end() && cross(at, next)) || (at != order.begin() && cross(std::prev(at), at))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace Ostrel::Math::detail
