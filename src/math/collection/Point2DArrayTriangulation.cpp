@@ -242,7 +242,8 @@ double Perimeter(std::span<const Point2D> points) {
 
 // Whether the triangles' areas add up to the ring's, within the slivers up to the
 // tolerance wide along its outline that the tolerance-based cuts may skip or overlap.
-bool CoversArea(std::span<const Point2D> points, const std::vector<std::int32_t>& triangles) {
+template <typename Index>
+bool CoversArea(std::span<const Point2D> points, const std::vector<Index>& triangles) {
     double sum = 0.0;
     for (std::size_t k = 0; k + 2 < triangles.size(); k += 3) {
         const Point2D a = points[triangles[k]];
@@ -279,6 +280,42 @@ std::vector<Index> Positive(std::span<const Point2D> points, const std::vector<s
     return result;
 }
 
+// The triangles that lie in the region of a ring that crosses itself (winding not 0
+// at the centroid, no edge through the inside).
+template <typename Index, typename Cut>
+std::vector<Index> InRegion(std::span<const Point2D> points, const std::vector<Cut>& cut) {
+    std::vector<Index> result;
+    for (std::size_t k = 0; k + 2 < cut.size(); k += 3) {
+        if (detail::TriangleInRegion(points, points[cut[k]], points[cut[k + 1]], points[cut[k + 2]])) {
+            result.insert(result.end(), {static_cast<Index>(cut[k]), static_cast<Index>(cut[k + 1]),
+                                         static_cast<Index>(cut[k + 2])});
+        }
+    }
+    return result;
+}
+
+// Whether the procedure, though it finished, cut outside the ring: its triangles do
+// not add up to the ring's area (a ring that runs back along itself), or the ring
+// crosses itself and one lies where its winding is 0. A ring whose touches rounding
+// has turned into crossings by a hair (a rotated keyhole) is covered whole and keeps
+// its triangles.
+template <typename Index>
+bool CutsOutsideItsRegion(std::span<const Point2D> points, const std::vector<Index>& cut) {
+    if (!CoversArea(points, cut)) {
+        return true;
+    }
+    if (!detail::RingCrossesItself(points)) {
+        return false;
+    }
+    for (std::size_t k = 0; k + 2 < cut.size(); k += 3) {
+        const Point2D centroid = (points[cut[k]] + points[cut[k + 1]] + points[cut[k + 2]]) / 3.0;
+        if (detail::WindingNumber(points, centroid) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Where the tolerance-based procedure stalls its cuts are not kept: it can stall on
 // a ring that runs along itself after cutting triangles outside it. The ring is
 // triangulated again exactly (a clockwise one gives nothing: its ears lie outside
@@ -300,16 +337,13 @@ std::vector<Index> CompleteStalled(std::span<const Point2D> points, const std::v
     if (detail::ExactTriangulate(points, RoundingReach(points), snapped) && CoversArea(points, snapped)) {
         return Positive<Index>(points, snapped);
     }
+    // What remains of either cover is kept where it lies in the ring's region: the
+    // exact one where the ring has no crossings (it may run along itself, covering a
+    // stretch twice), the procedure's where it has.
     if (!detail::RingCrossesItself(points)) {
-        result.assign(exact.begin(), exact.end());
-        return result;
+        return InRegion<Index>(points, exact);
     }
-    for (std::size_t k = 0; k + 2 < cut.size(); k += 3) {
-        if (detail::TriangleInRegion(points, points[cut[k]], points[cut[k + 1]], points[cut[k + 2]])) {
-            result.insert(result.end(), {cut[k], cut[k + 1], cut[k + 2]});
-        }
-    }
-    return result;
+    return InRegion<Index>(points, cut);
 }
 
 template <typename Index>
@@ -319,7 +353,7 @@ std::vector<Index> Divide(std::span<const Point2D> points) {
     }
     EarClipper<Index> clipper(points);
     std::vector<Index> cut = clipper.Run();
-    if (clipper.Remaining() < 3) {
+    if (clipper.Remaining() < 3 && !CutsOutsideItsRegion(points, cut)) {
         return cut;
     }
     return CompleteStalled(points, cut);
