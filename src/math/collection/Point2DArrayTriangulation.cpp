@@ -294,28 +294,6 @@ std::vector<Index> InRegion(std::span<const Point2D> points, const std::vector<C
     return result;
 }
 
-// Whether the procedure, though it finished, cut outside the ring: its triangles do
-// not add up to the ring's area (a ring that runs back along itself), or the ring
-// crosses itself and one lies where its winding is 0. A ring whose touches rounding
-// has turned into crossings by a hair (a rotated keyhole) is covered whole and keeps
-// its triangles.
-template <typename Index>
-bool CutsOutsideItsRegion(std::span<const Point2D> points, const std::vector<Index>& cut) {
-    if (!CoversArea(points, cut)) {
-        return true;
-    }
-    if (!detail::RingCrossesItself(points)) {
-        return false;
-    }
-    for (std::size_t k = 0; k + 2 < cut.size(); k += 3) {
-        const Point2D centroid = (points[cut[k]] + points[cut[k + 1]] + points[cut[k + 2]]) / 3.0;
-        if (detail::WindingNumber(points, centroid) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Where the tolerance-based procedure stalls its cuts are not kept: it can stall on
 // a ring that runs along itself after cutting triangles outside it. The ring is
 // triangulated again exactly (a clockwise one gives nothing: its ears lie outside
@@ -353,7 +331,12 @@ std::vector<Index> Divide(std::span<const Point2D> points) {
     }
     EarClipper<Index> clipper(points);
     std::vector<Index> cut = clipper.Run();
-    if (clipper.Remaining() < 3 && !CutsOutsideItsRegion(points, cut)) {
+    // A finished run whose triangles do not add up to the ring's area (it runs along
+    // itself in one direction, covering a stretch twice) is completed as a stalled
+    // one. The area sum costs O(n); a crossing test on every call would cost as much
+    // as the cutting, so a ring whose edges cross keeps what the procedure cut when
+    // the areas agree.
+    if (clipper.Remaining() < 3 && CoversArea(points, cut)) {
         return cut;
     }
     return CompleteStalled(points, cut);

@@ -83,13 +83,4 @@ bool TriangleInRegion(std::span<const Point2D> points, Point2D a, Point2D b, Poi
     return winding != 0;
 }
 
-int WindingNumber(std::span<const Point2D> points, Point2D p) {
-    const std::size_t n = points.size();
-    int winding = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        winding += WindingStep(points[k], points[k + 1 < n ? k + 1 : 0], p);
-    }
-    return winding;
-}
-
 } // namespace Ostrel::Math::detail

@@ -17,7 +17,4 @@ namespace Ostrel::Math::detail {
 /// through its inside, and the winding number at its centroid is not 0.
 [[nodiscard]] bool TriangleInRegion(std::span<const Point2D> points, Point2D a, Point2D b, Point2D c);
 
-/// The winding number of the closed ring `points` about `p` (exact orientation).
-[[nodiscard]] int WindingNumber(std::span<const Point2D> points, Point2D p);
-
 } // namespace Ostrel::Math::detail

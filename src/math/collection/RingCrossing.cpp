@@ -14,6 +14,7 @@
 #include "Point2DArrayTriangulationCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -65,10 +66,11 @@ private:
     const std::vector<SweepEdge>* edges_;
 };
 
-struct SweepEvent {
+// A vertex of the ring where the sweep stops: the edges that end there leave the
+// order, those that start there enter it.
+struct SweepStop {
     Point2D At;
-    std::uint32_t Edge;
-    bool Leaves;
+    std::uint32_t Vertex;
 };
 
 } // namespace
@@ -79,32 +81,18 @@ bool RingCrossesItself(std::span<const Point2D> points) {
                               [](Point2D p) { return std::isfinite(p.X) && std::isfinite(p.Y); })) {
         return false;
     }
-    std::vector<SweepEdge> edges;
-    std::vector<SweepEvent> events;
-    edges.reserve(n);
-    events.reserve(2 * n);
+    // Edge k runs from vertex k to vertex k + 1; one of no length crosses nothing and
+    // stays out of the order.
+    std::vector<SweepEdge> edges(n);
+    std::vector<SweepStop> stops(n);
     for (std::size_t k = 0; k < n; ++k) {
         const Point2D p = points[k];
         const Point2D q = points[k + 1 < n ? k + 1 : 0];
-        if (p == q) {
-            continue; // a repeated vertex crosses nothing
-        }
-        const auto edge = static_cast<std::uint32_t>(edges.size());
-        edges.push_back(LexLess(p, q) ? SweepEdge{p, q} : SweepEdge{q, p});
-        events.push_back({edges.back().Left, edge, false});
-        events.push_back({edges.back().Right, edge, true});
+        edges[k] = LexLess(p, q) ? SweepEdge{p, q} : SweepEdge{q, p};
+        stops[k] = {p, static_cast<std::uint32_t>(k)};
     }
-    // At one point edges leave before others enter: edges that only meet there are
-    // never neighbours.
-    std::sort(events.begin(), events.end(), [](const SweepEvent& l, const SweepEvent& r) {
-        if (LexLess(l.At, r.At)) {
-            return true;
-        }
-        if (LexLess(r.At, l.At)) {
-            return false;
-        }
-        return l.Leaves && !r.Leaves;
-    });
+    std::sort(stops.begin(), stops.end(),
+              [](const SweepStop& l, const SweepStop& r) { return LexLess(l.At, r.At); });
     using Order = std::set<std::uint32_t, Below>;
     Order order{Below(edges)};
     std::vector<Order::iterator> where(edges.size(), order.end());
@@ -113,22 +101,48 @@ bool RingCrossesItself(std::span<const Point2D> points) {
         const SweepEdge& er = edges[*r];
         return SegmentsCross(el.Left, el.Right, er.Left, er.Right);
     };
-    for (const SweepEvent& event : events) {
-        if (event.Leaves) {
-            const auto at = where[event.Edge];
-            const auto next = std::next(at);
-            if (at != order.begin() && next != order.end() && cross(std::prev(at), next)) {
-                return true;
-            }
-            order.erase(at);
-            continue;
-        }
-        const auto at = order.insert(event.Edge).first;
-        where[event.Edge] = at;
+    const auto leave = [&](std::uint32_t edge) {
+        const auto at = where[edge];
         const auto next = std::next(at);
-        if ((next != order.end() && cross(at, next)) || (at != order.begin() && cross(std::prev(at), at))) {
+        if (at != order.begin() && next != order.end() && cross(std::prev(at), next)) {
             return true;
         }
+        order.erase(at);
+        return false;
+    };
+    const auto enter = [&](std::uint32_t edge) {
+        const auto at = order.insert(edge).first;
+        where[edge] = at;
+        const auto next = std::next(at);
+        return (next != order.end() && cross(at, next)) || (at != order.begin() && cross(std::prev(at), at));
+    };
+    const auto edgesAt = [&](std::uint32_t vertex) {
+        return std::array<std::uint32_t, 2>{vertex,
+                                            static_cast<std::uint32_t>(vertex > 0 ? vertex - 1 : n - 1)};
+    };
+    // At one point every edge leaves before any enters: edges that only meet there are
+    // never neighbours.
+    for (std::size_t first = 0; first < n;) {
+        std::size_t last = first + 1;
+        while (last < n && stops[last].At == stops[first].At) {
+            ++last;
+        }
+        for (std::size_t k = first; k < last; ++k) {
+            for (const std::uint32_t edge : edgesAt(stops[k].Vertex)) {
+                if (edges[edge].Left != edges[edge].Right && edges[edge].Right == stops[k].At &&
+                    leave(edge)) {
+                    return true;
+                }
+            }
+        }
+        for (std::size_t k = first; k < last; ++k) {
+            for (const std::uint32_t edge : edgesAt(stops[k].Vertex)) {
+                if (edges[edge].Left != edges[edge].Right && edges[edge].Left == stops[k].At && enter(edge)) {
+                    return true;
+                }
+            }
+        }
+        first = last;
     }
     return false;
 }

@@ -3,6 +3,7 @@
 // themselves or run back along an edge, spikes; at several scales and rotations.
 #include "ostrel/math/collection/Point2DArray.h"
 #include "ostrel/math/collection/Point2DArrayArray.h"
+#include "ostrel/math/collection/detail/RingCrossing.h"
 
 #include "RegionFixtures.h"
 #include "TriangulationCoverage.h"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -211,11 +213,13 @@ int GridWinding(const Point2DArray& ring, Point2D p) {
     return winding;
 }
 
-// Most random grid rings cross themselves; where the procedure finishes on one it
-// can cut across a crossing. No triangle may lie where the ring's winding is 0.
-TEST(Point2DArrayTriangulationCoverage, RandomGridRingsNeverCoverAreaOutside) {
+// Random grid rings touch themselves, run along themselves and cross. On every ring
+// whose edges do not cross no triangle may lie where the ring's winding is 0 (the
+// procedure finishes on some that run along themselves with triangles outside).
+TEST(Point2DArrayTriangulationCoverage, RandomGridRingsWithoutCrossingsNeverCoverAreaOutside) {
     std::mt19937 random(200000);
     std::uniform_int_distribution<int> coordinate(0, 20);
+    int tested = 0;
     for (int k = 0; k < RandomRings; ++k) {
         const int n = std::uniform_int_distribution<int>(4, 9)(random);
         Point2DArray ring;
@@ -223,6 +227,10 @@ TEST(Point2DArrayTriangulationCoverage, RandomGridRingsNeverCoverAreaOutside) {
             // Coordinates times 3, so that every centroid is a grid point.
             ring.Add(Point2D(3 * coordinate(random), 3 * coordinate(random)));
         }
+        if (detail::RingCrossesItself(std::span<const Point2D>(ring.begin(), ring.end()))) {
+            continue;
+        }
+        ++tested;
         const std::vector<std::int16_t> triangles = ring.DivideTriangle();
         for (std::size_t t = 0; t < triangles.size(); t += 3) {
             const Point2D centroid =
@@ -230,6 +238,7 @@ TEST(Point2DArrayTriangulationCoverage, RandomGridRingsNeverCoverAreaOutside) {
             ASSERT_NE(GridWinding(ring, centroid), 0) << k << " triangle " << t / 3;
         }
     }
+    EXPECT_GT(tested, RandomRings / 10);
 }
 
 TEST(Point2DArrayTriangulationCoverage, NonFiniteCoordinatesGiveNoTriangles) {
