@@ -213,13 +213,13 @@ int GridWinding(const Point2DArray& ring, Point2D p) {
     return winding;
 }
 
-// Random grid rings touch themselves, run along themselves and cross. On every ring
-// whose edges do not cross no triangle may lie where the ring's winding is 0 (the
-// procedure finishes on some that run along themselves with triangles outside).
-TEST(Point2DArrayTriangulationCoverage, RandomGridRingsWithoutCrossingsNeverCoverAreaOutside) {
+// Random grid rings touch themselves, run along themselves and mostly cross. No
+// triangle may lie where the ring's winding is 0 (the procedure finishes on some with
+// triangles outside, across a crossing or a stretch walked twice).
+TEST(Point2DArrayTriangulationCoverage, RandomGridRingsNeverCoverAreaOutside) {
     std::mt19937 random(200000);
     std::uniform_int_distribution<int> coordinate(0, 20);
-    int tested = 0;
+    int crossing = 0;
     for (int k = 0; k < RandomRings; ++k) {
         const int n = std::uniform_int_distribution<int>(4, 9)(random);
         Point2DArray ring;
@@ -227,10 +227,7 @@ TEST(Point2DArrayTriangulationCoverage, RandomGridRingsWithoutCrossingsNeverCove
             // Coordinates times 3, so that every centroid is a grid point.
             ring.Add(Point2D(3 * coordinate(random), 3 * coordinate(random)));
         }
-        if (detail::RingCrossesItself(std::span<const Point2D>(ring.begin(), ring.end()))) {
-            continue;
-        }
-        ++tested;
+        crossing += detail::RingCrossesItself(std::span<const Point2D>(ring.begin(), ring.end())) ? 1 : 0;
         const std::vector<std::int16_t> triangles = ring.DivideTriangle();
         for (std::size_t t = 0; t < triangles.size(); t += 3) {
             const Point2D centroid =
@@ -238,7 +235,7 @@ TEST(Point2DArrayTriangulationCoverage, RandomGridRingsWithoutCrossingsNeverCove
             ASSERT_NE(GridWinding(ring, centroid), 0) << k << " triangle " << t / 3;
         }
     }
-    EXPECT_GT(tested, RandomRings / 10);
+    EXPECT_GT(crossing, RandomRings / 2);
 }
 
 TEST(Point2DArrayTriangulationCoverage, NonFiniteCoordinatesGiveNoTriangles) {
