@@ -232,6 +232,15 @@ double TwiceSignedArea(std::span<const Point2D> points) {
     return sum;
 }
 
+double PerimeterBelow(std::span<const Point2D> points) {
+    double sum = 0.0;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const Point2D d = points[k + 1 < points.size() ? k + 1 : 0] - points[k];
+        sum += std::max(std::abs(d.X), std::abs(d.Y));
+    }
+    return sum;
+}
+
 double Perimeter(std::span<const Point2D> points) {
     double sum = 0.0;
     for (std::size_t k = 0; k < points.size(); ++k) {
@@ -251,7 +260,10 @@ bool CoversArea(std::span<const Point2D> points, const std::vector<Index>& trian
         const Point2D v = points[triangles[k + 2]] - a;
         sum += u.X * v.Y - u.Y * v.X;
     }
-    return std::abs(sum - TwiceSignedArea(points)) <= 2.0 * E * Perimeter(points);
+    // The sum of max(|dx|, |dy|) over the edges is at most the perimeter: where it
+    // already bounds the difference the square roots are not needed.
+    const double difference = std::abs(sum - TwiceSignedArea(points));
+    return difference <= 2.0 * E * PerimeterBelow(points) || difference <= 2.0 * E * Perimeter(points);
 }
 
 // A distance far above the rounding of a few operations on the coordinates and far

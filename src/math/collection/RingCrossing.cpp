@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace Ostrel::Math::detail {
@@ -73,14 +74,47 @@ struct SweepStop {
     std::uint32_t Vertex;
 };
 
-} // namespace
+enum class Found { Crossing, None, OverBudget };
 
-bool RingCrossesItself(std::span<const Point2D> points) {
+// The plain test: each edge against the edges that start in x before it ends, in
+// order of their left ends. Quick on walls and openings, where few edges share an x
+// range; it gives up after `budget` pair tests (stars, where most pairs do).
+Found PairsInX(std::span<const Point2D> points, std::size_t budget) {
     const std::size_t n = points.size();
-    if (n < 4 || !std::all_of(points.begin(), points.end(),
-                              [](Point2D p) { return std::isfinite(p.X) && std::isfinite(p.Y); })) {
-        return false;
+    const auto from = [&](std::size_t e) { return points[e]; };
+    const auto to = [&](std::size_t e) { return points[e + 1 < n ? e + 1 : 0]; };
+    std::vector<std::pair<double, std::uint32_t>> order(n);
+    for (std::size_t e = 0; e < n; ++e) {
+        order[e] = {std::min(from(e).X, to(e).X), static_cast<std::uint32_t>(e)};
     }
+    std::sort(order.begin(), order.end());
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t e = order[k].second;
+        const Point2D p = from(e);
+        const Point2D q = to(e);
+        const double x1 = std::max(p.X, q.X);
+        const double y0 = std::min(p.Y, q.Y);
+        const double y1 = std::max(p.Y, q.Y);
+        for (std::size_t m = k + 1; m < n && order[m].first <= x1; ++m) {
+            if (budget-- == 0) {
+                return Found::OverBudget;
+            }
+            const Point2D r = from(order[m].second);
+            const Point2D s = to(order[m].second);
+            if (std::max(r.Y, s.Y) < y0 || std::min(r.Y, s.Y) > y1) {
+                continue;
+            }
+            if (SegmentsCross(p, q, r, s)) {
+                return Found::Crossing;
+            }
+        }
+    }
+    return Found::None;
+}
+
+// The sweep line.
+bool SweepCrosses(std::span<const Point2D> points) {
+    const std::size_t n = points.size();
     // Edge k runs from vertex k to vertex k + 1; one of no length crosses nothing and
     // stays out of the order.
     std::vector<SweepEdge> edges(n);
@@ -145,6 +179,25 @@ bool RingCrossesItself(std::span<const Point2D> points) {
         first = last;
     }
     return false;
+}
+
+} // namespace
+
+bool RingCrossesItself(std::span<const Point2D> points) {
+    return RingCrossesItself(points, 8 * points.size());
+}
+
+bool RingCrossesItself(std::span<const Point2D> points, std::size_t pairBudget) {
+    if (points.size() < 4 || !std::all_of(points.begin(), points.end(), [](Point2D p) {
+            return std::isfinite(p.X) && std::isfinite(p.Y);
+        })) {
+        return false;
+    }
+    const Found plain = pairBudget == 0 ? Found::OverBudget : PairsInX(points, pairBudget);
+    if (plain != Found::OverBudget) {
+        return plain == Found::Crossing;
+    }
+    return SweepCrosses(points);
 }
 
 } // namespace Ostrel::Math::detail

@@ -1,5 +1,5 @@
-// The sweep's crossing test against the plain x-ordered pair test it replaced, on
-// rings whose coordinates make a double's cross product exact.
+// The sweep line's crossing test against the plain x-ordered pair test, on rings
+// whose coordinates make a double's cross product exact.
 #include "ostrel/math/collection/detail/RingCrossing.h"
 
 #include "support/Sanitized.h"
