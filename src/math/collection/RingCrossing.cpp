@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <utility>
 #include <vector>
@@ -73,6 +74,12 @@ struct SweepStop {
     Point2D At;
     std::uint32_t Vertex;
 };
+
+// A coordinate 0 or of a magnitude between 2⁻⁴⁵⁰ and 2⁴⁵⁰.
+bool InSweepRange(double v) {
+    const double a = std::abs(v);
+    return a == 0.0 || (a >= 0x1p-450 && a <= 0x1p450);
+}
 
 enum class Found { Crossing, None, OverBudget };
 
@@ -192,6 +199,13 @@ bool RingCrossesItself(std::span<const Point2D> points, std::size_t pairBudget) 
             return std::isfinite(p.X) && std::isfinite(p.Y);
         })) {
         return false;
+    }
+    // The sweep's order needs every orientation exact, which holds while products of
+    // coordinate differences neither overflow nor underflow; beyond that the pair
+    // test alone answers (the same orientations, no order to keep consistent).
+    if (!std::all_of(points.begin(), points.end(),
+                     [](Point2D p) { return InSweepRange(p.X) && InSweepRange(p.Y); })) {
+        return PairsInX(points, std::numeric_limits<std::size_t>::max()) == Found::Crossing;
     }
     const Found plain = pairBudget == 0 ? Found::OverBudget : PairsInX(points, pairBudget);
     if (plain != Found::OverBudget) {

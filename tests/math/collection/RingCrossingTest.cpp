@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <numbers>
 #include <numeric>
 #include <random>
@@ -155,6 +156,26 @@ TEST(RingCrossing, LargeStarsAgreeWithThePlainTest) {
     touching[n / 4 + 1] = Point2D(0, 0);
     const bool expected = PlainCrossesItself(touching);
     EXPECT_EQ(FastCrossesItself(touching), expected);
+}
+
+// Products of differences of these coordinates overflow or underflow, so the sweep's
+// order cannot be kept exact: the pair test answers (a ring the fuzzer found, on
+// which the sweep alone said no crossing).
+TEST(RingCrossing, HugeAndTinyCoordinatesGiveThePairTestsAnswer) {
+    const std::vector<Point2D> ring{{0, 9.3623973480056177e-97},
+                                    {-2, -22},
+                                    {0, 9.3633527093843956e-97},
+                                    {-1.1235577408486254e+307, 6},
+                                    {12, -31},
+                                    {1000000.0016, -31},
+                                    {-32, -32},
+                                    {-32, -32},
+                                    {2.6266672424189728e-311, 0},
+                                    {0, 0}};
+    const bool pairs = detail::RingCrossesItself(ring, SIZE_MAX);
+    EXPECT_TRUE(pairs);
+    EXPECT_EQ(detail::RingCrossesItself(ring, 0), pairs);
+    EXPECT_EQ(detail::RingCrossesItself(ring), pairs);
 }
 
 TEST(RingCrossing, NonFiniteAndShortRingsAreNotCrossings) {
