@@ -12,10 +12,13 @@
 // - crossings come in subject order with indices in range, an even number of
 //   them, entries and exits alternating;
 // - link and triangle tables hold indices in range (or −1 for a link);
+// - the ring crossing test gives one answer by the sweep line alone and by edge
+//   pairs alone (both exact);
 // - the triangles of a simple counter-clockwise polygon cover it: none of
 //   negative area, their areas adding up to the polygon's within 0.001 × its
 //   perimeter.
 #include "ostrel/math/collection/Point2DArray.h"
+#include "ostrel/math/collection/detail/RingCrossing.h"
 #include "ostrel/math/core/Calc.h"
 
 #include "FuzzInput.h"
@@ -27,6 +30,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace {
@@ -330,6 +334,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CheckCleanUp(list, in);
     CheckOrientationAndArea(list);
+    const std::span<const Point2D> ring(list.begin(), list.end());
+    Check(Ostrel::Math::detail::RingCrossesItself(ring, 0) ==
+          Ostrel::Math::detail::RingCrossesItself(ring, SIZE_MAX));
     CheckContainment(list, other, p);
     CheckOffset(list, closed, in.Coordinate());
     CheckCrossings(list.GetCrossInfo(other), list.Count(), other.Count());

@@ -193,135 +193,200 @@ RingChange ChangeOf(const Point2DArray& piece, std::span<const Point2DArray> res
 // of the edges they took away, so the sides, the vertices and the region are
 // tested beside the changed edges, the region's edges and the kept edges near
 // either, at the new vertices and (for openings) at the kept ones near it.
-template <typename Expected>
-bool IsSoundLocalChange(const Point2DArray& piece, const Point2DArray& region,
-                        std::span<const Point2DArray> results, const RingChange& change, bool opening,
-                        Expected expected) {
-    if (piece.Count() < 3 || region.Count() < 3) {
-        return false;
+class LocalChangeCheck {
+public:
+    LocalChangeCheck(const Point2DArray& piece, const Point2DArray& region,
+                     std::span<const Point2DArray> results, const RingChange& change)
+        : piece_(piece), region_(region), results_(results), change_(change), regionMin_(region.Minimum()),
+          regionMax_(region.Maximum()) {
+        SetQueryBox();
+        CollectNearEdges();
     }
-    const std::vector<Edge>& added = change.Added;
-    const std::vector<Edge>& removed = change.Removed;
-    const auto forEachKept = [&](auto visit) {
-        if (change.KeptIsPiece) {
-            ForEachEdge(piece, [&visit](Point2D a, Point2D b) { visit(Edge{a, b}); });
-        } else {
-            for (const Edge& e : change.Kept) {
-                visit(e);
-            }
-        }
-    };
-    constexpr double infinity = std::numeric_limits<double>::infinity();
-    Point2D changeMin(infinity, infinity);
-    Point2D changeMax(-infinity, -infinity);
-    ExtendBox(changeMin, changeMax, added);
-    ExtendBox(changeMin, changeMax, removed);
-    const Point2D regionMin = region.Minimum();
-    const Point2D regionMax = region.Maximum();
-    // Every point tested lies within 0.01 of an edge whose middle lies near the
-    // change or the polygon, so within this box; only the edges that can touch it
-    // or a ray from it towards +X need looking at (an edge wholly below, above or
-    // left of a point adds nothing to its winding number and is not near it).
-    const double pad =
-        0.05 + Slack(Point2D(std::min(changeMin.X, regionMin.X), std::min(changeMin.Y, regionMin.Y)),
-                     Point2D(std::max(changeMax.X, regionMax.X), std::max(changeMax.Y, regionMax.Y)));
-    const Point2D queryMin(std::min(changeMin.X, regionMin.X) - pad,
-                           std::min(changeMin.Y, regionMin.Y) - pad);
-    const Point2D queryMax(std::max(changeMax.X, regionMax.X) + pad,
-                           std::max(changeMax.Y, regionMax.Y) + pad);
-    const auto inQuery = [&](Point2D q) {
-        return q.X >= queryMin.X && q.X <= queryMax.X && q.Y >= queryMin.Y && q.Y <= queryMax.Y;
-    };
-    std::vector<Edge> pieceRays;
-    std::vector<Edge> nearEdges;
-    std::vector<Edge> resultNear;
-    // The `Spatial` tests pass over edges beyond their band in Y, at any X.
-    std::vector<Edge> pieceBand;
-    const double band = 0.003 + Slack(queryMin, queryMax);
-    Point pieceMin(infinity, infinity, 0.0);
-    Point pieceMax(-infinity, -infinity, 0.0);
-    for (const Point2D q : piece) {
-        ExtendBoxXY(pieceMin, pieceMax, Point(q));
-    }
-    const auto collect = [&](const Point2DArray& ring, bool rays, bool result) {
-        ForEachEdge(ring, [&](Point2D a, Point2D b) {
-            if (rays && std::max(a.Y, b.Y) >= queryMin.Y && std::min(a.Y, b.Y) <= queryMax.Y &&
-                std::max(a.X, b.X) >= queryMin.X) {
-                pieceRays.push_back({a, b});
-            }
-            if (rays && std::max(a.Y, b.Y) >= queryMin.Y - band && std::min(a.Y, b.Y) <= queryMax.Y + band) {
-                pieceBand.push_back({a, b});
-            }
-            if (!BoxesApart(a, b, queryMin, queryMax)) {
-                nearEdges.push_back({a, b});
-                if (result) {
-                    resultNear.push_back({a, b});
-                }
-            }
-        });
-    };
-    collect(piece, true, false);
-    collect(region, false, false);
-    for (const Point2DArray& ring : results) {
-        collect(ring, false, true);
-    }
-    const auto pieceWinding = [&](Point2D q) {
-        if (!inQuery(q)) {
-            return WindingNumber(piece, q);
-        }
-        int w = 0;
-        for (const Edge& e : pieceRays) {
-            w += WindingStep(e.A, e.B, q);
-        }
-        return w;
-    };
-    // `piece.Spatial(q)`.
-    const auto pieceSpatial = [&](Point2D q) {
-        if (!inQuery(q)) {
-            return piece.Spatial(q);
-        }
-        SpatialEdgeTests tests(Point(q), 0.001);
-        for (const Edge& e : pieceBand) {
-            tests.Add(Point(e.A), Point(e.B));
-        }
-        return tests.Result(pieceMin, pieceMax);
-    };
-    // What the change adds to the piece's winding number about `q`.
-    const auto changeWinding = [&](Point2D q) {
-        int w = 0;
-        for (const Edge& e : added) {
-            w += WindingStep(e.A, e.B, q);
-        }
-        for (const Edge& e : removed) {
-            w -= WindingStep(e.A, e.B, q);
-        }
-        return w;
-    };
-    const auto winding = [&](Point2D q) { return pieceWinding(q) + changeWinding(q); };
-    const auto forEachResultEdge = [&](auto visit) {
-        for (const Point2DArray& ring : results) {
-            ForEachEdge(ring, visit);
-        }
-    };
 
     // Sides, as `HasSoundSides` tests them on the rings: beside the added edges
     // and the kept ones in the box of the change, outside which the winding
     // numbers are the piece's.
-    const auto soundSides = [&](Point2D a, Point2D b) {
+    [[nodiscard]] bool SidesAreSound() const {
+        std::vector<Edge> keptInChange;
+        ForEachKept([&](const Edge& e) {
+            if (!OutsideBox(e.A + (e.B - e.A) * 0.5, changeMin_, changeMax_,
+                            1e-3 + Slack(changeMin_, changeMax_))) {
+                keptInChange.push_back(e);
+            }
+        });
+        const auto sound = [this](Point2D a, Point2D b) { return SideIsSound(a, b); };
+        return AllSampled(change_.Added, SideSamples, sound) && AllSampled(keptInChange, SideSamples, sound);
+    }
+
+    // New vertices lie in the piece and outside the opening (or in the piece or
+    // the input); kept ones lie on the piece's boundary, and for an opening not
+    // inside it either, which they cannot be beyond the tolerance outside its box.
+    [[nodiscard]] bool VerticesInPlace(bool opening) const {
+        std::vector<Edge> vertices;
+        for (const Point2D q : change_.NewVertices) {
+            vertices.push_back({q, q});
+        }
+        const auto inPlace = [&](Point2D q, Point2D) {
+            const bool inPiece = IsInsideOrOn(PieceSpatial(q));
+            return opening ? inPiece && !IsStrictlyInside(region_, q) : inPiece || IsInsideOrOn(region_, q);
+        };
+        return AllSampled(vertices, VertexSamples, inPlace) && (!opening || KeptVerticesOutsideOpening());
+    }
+
+    // The region beside the changed edges, the polygon's edges and the kept edges
+    // near it, as `AgreesBesideEdges` tests it (a joined hole's edges are among the
+    // added ones).
+    template <typename Expected>
+    [[nodiscard]] bool RegionAgrees(Expected expected) const {
+        const auto agrees = [&](Point2D a, Point2D b) { return AgreesBeside(a, b, expected); };
+        std::vector<Edge> keptNearRegion;
+        const double reach = 0.01 + Clearance + Slack(regionMin_, regionMax_);
+        ForEachKept([&](const Edge& e) {
+            if (!OutsideBox(e.A + (e.B - e.A) * 0.5, regionMin_, regionMax_, reach)) {
+                keptNearRegion.push_back(e);
+            }
+        });
+        return AllSampled(change_.Added, SideSamples, agrees) &&
+               AllSampled(change_.Removed, SideSamples, agrees) &&
+               (change_.KeptIsPiece || AllSampled(EdgesOf(region_), SideSamples, agrees)) &&
+               AllSampled(keptNearRegion, SideSamples, agrees);
+    }
+
+private:
+    static constexpr double Clearance = 2.0 * Calc::Epsilon;
+
+    // Every point tested lies within 0.01 of an edge whose middle lies near the
+    // change or the polygon, so within the query box; only the edges that can touch
+    // it or a ray from it towards +X need looking at (an edge wholly below, above or
+    // left of a point adds nothing to its winding number and is not near it).
+    void SetQueryBox() {
+        constexpr double infinity = std::numeric_limits<double>::infinity();
+        changeMin_ = Point2D(infinity, infinity);
+        changeMax_ = Point2D(-infinity, -infinity);
+        ExtendBox(changeMin_, changeMax_, change_.Added);
+        ExtendBox(changeMin_, changeMax_, change_.Removed);
+        const Point2D lo(std::min(changeMin_.X, regionMin_.X), std::min(changeMin_.Y, regionMin_.Y));
+        const Point2D hi(std::max(changeMax_.X, regionMax_.X), std::max(changeMax_.Y, regionMax_.Y));
+        const double pad = 0.05 + Slack(lo, hi);
+        queryMin_ = Point2D(lo.X - pad, lo.Y - pad);
+        queryMax_ = Point2D(hi.X + pad, hi.Y + pad);
+        pieceMin_ = Point(infinity, infinity, 0.0);
+        pieceMax_ = Point(-infinity, -infinity, 0.0);
+        for (const Point2D q : piece_) {
+            ExtendBoxXY(pieceMin_, pieceMax_, Point(q));
+        }
+    }
+
+    void CollectNearEdges() {
+        // The `Spatial` tests pass over edges beyond their band in Y, at any X.
+        const double band = 0.003 + Slack(queryMin_, queryMax_);
+        const auto collect = [&](const Point2DArray& ring, bool rays, bool result) {
+            ForEachEdge(ring, [&](Point2D a, Point2D b) {
+                if (rays && std::max(a.Y, b.Y) >= queryMin_.Y && std::min(a.Y, b.Y) <= queryMax_.Y &&
+                    std::max(a.X, b.X) >= queryMin_.X) {
+                    pieceRays_.push_back({a, b});
+                }
+                if (rays && std::max(a.Y, b.Y) >= queryMin_.Y - band &&
+                    std::min(a.Y, b.Y) <= queryMax_.Y + band) {
+                    pieceBand_.push_back({a, b});
+                }
+                if (!BoxesApart(a, b, queryMin_, queryMax_)) {
+                    nearEdges_.push_back({a, b});
+                    if (result) {
+                        resultNear_.push_back({a, b});
+                    }
+                }
+            });
+        };
+        collect(piece_, true, false);
+        collect(region_, false, false);
+        for (const Point2DArray& ring : results_) {
+            collect(ring, false, true);
+        }
+    }
+
+    [[nodiscard]] bool InQuery(Point2D q) const {
+        return q.X >= queryMin_.X && q.X <= queryMax_.X && q.Y >= queryMin_.Y && q.Y <= queryMax_.Y;
+    }
+
+    template <typename Visit>
+    void ForEachKept(Visit visit) const {
+        if (change_.KeptIsPiece) {
+            ForEachEdge(piece_, [&visit](Point2D a, Point2D b) { visit(Edge{a, b}); });
+        } else {
+            for (const Edge& e : change_.Kept) {
+                visit(e);
+            }
+        }
+    }
+
+    template <typename Visit>
+    void ForEachResultEdge(Visit visit) const {
+        for (const Point2DArray& ring : results_) {
+            ForEachEdge(ring, visit);
+        }
+    }
+
+    // The result's edges a test about the box lo–hi needs: the near ones where the
+    // box lies in the query box, else all.
+    template <typename Visit>
+    void ForEachResultEdgeNear(Point2D lo, Point2D hi, Visit visit) const {
+        if (InQuery(lo) && InQuery(hi)) {
+            for (const Edge& e : resultNear_) {
+                visit(e.A, e.B);
+            }
+        } else {
+            ForEachResultEdge(visit);
+        }
+    }
+
+    [[nodiscard]] int PieceWinding(Point2D q) const {
+        if (!InQuery(q)) {
+            return WindingNumber(piece_, q);
+        }
+        int w = 0;
+        for (const Edge& e : pieceRays_) {
+            w += WindingStep(e.A, e.B, q);
+        }
+        return w;
+    }
+
+    // `piece.Spatial(q)`.
+    [[nodiscard]] SpatialResult PieceSpatial(Point2D q) const {
+        if (!InQuery(q)) {
+            return piece_.Spatial(q);
+        }
+        SpatialEdgeTests tests(Point(q), 0.001);
+        for (const Edge& e : pieceBand_) {
+            tests.Add(Point(e.A), Point(e.B));
+        }
+        return tests.Result(pieceMin_, pieceMax_);
+    }
+
+    // What the change adds to the piece's winding number about `q`.
+    [[nodiscard]] int ChangeWinding(Point2D q) const {
+        int w = 0;
+        for (const Edge& e : change_.Added) {
+            w += WindingStep(e.A, e.B, q);
+        }
+        for (const Edge& e : change_.Removed) {
+            w -= WindingStep(e.A, e.B, q);
+        }
+        return w;
+    }
+
+    [[nodiscard]] int Winding(Point2D q) const { return PieceWinding(q) + ChangeWinding(q); }
+
+    [[nodiscard]] bool SideIsSound(Point2D a, Point2D b) const {
         Point2D left;
         Point2D right;
         const auto vertexNear = [&](Point2D p, double radius) {
             bool near = false;
-            const auto test = [&](Point2D u, Point2D v) {
-                near = near || (u - p).LengthSq() < radius * radius || (v - p).LengthSq() < radius * radius;
-            };
-            if (inQuery(p - Point2D(radius, radius)) && inQuery(p + Point2D(radius, radius))) {
-                for (const Edge& e : resultNear) {
-                    test(e.A, e.B);
-                }
-            } else {
-                forEachResultEdge(test);
-            }
+            ForEachResultEdgeNear(p - Point2D(radius, radius), p + Point2D(radius, radius),
+                                  [&](Point2D u, Point2D v) {
+                                      near = near || (u - p).LengthSq() < radius * radius ||
+                                             (v - p).LengthSq() < radius * radius;
+                                  });
             return near;
         };
         if (!SidePoints(a, b, vertexNear, left, right)) {
@@ -329,106 +394,95 @@ bool IsSoundLocalChange(const Point2DArray& piece, const Point2DArray& region,
         }
         const OpposedStretch stretch(a, b);
         bool opposed = false;
-        const auto test = [&](Point2D p, Point2D q) {
+        ForEachResultEdgeNear(stretch.Lo, stretch.Hi, [&](Point2D p, Point2D q) {
             opposed = opposed || (!BoxesApart(p, q, stretch.Lo, stretch.Hi) && stretch.RunsBack(p, q));
-        };
-        if (inQuery(stretch.Lo) && inQuery(stretch.Hi)) {
-            for (const Edge& e : resultNear) {
-                test(e.A, e.B);
-            }
-        } else {
-            forEachResultEdge(test);
-        }
-        return opposed || (winding(left) == 1 && winding(right) == 0);
-    };
-    std::vector<Edge> keptInChange;
-    forEachKept([&](const Edge& e) {
-        if (!OutsideBox(e.A + (e.B - e.A) * 0.5, changeMin, changeMax, 1e-3 + Slack(changeMin, changeMax))) {
-            keptInChange.push_back(e);
-        }
-    });
-    if (!AllSampled(added, SideSamples, soundSides) || !AllSampled(keptInChange, SideSamples, soundSides)) {
-        return false;
+        });
+        return opposed || (Winding(left) == 1 && Winding(right) == 0);
     }
 
-    // New vertices lie in the piece and outside the opening (or in the piece or
-    // the input); kept ones lie on the piece's boundary, and for an opening not
-    // inside it either, which they cannot be beyond the tolerance outside its box.
-    std::vector<Edge> vertices;
-    for (const Point2D q : change.NewVertices) {
-        vertices.push_back({q, q});
-    }
-    const auto vertexInPlace = [&](Point2D q, Point2D) {
-        const bool inPiece = IsInsideOrOn(pieceSpatial(q));
-        return opening ? inPiece && !IsStrictlyInside(region, q) : inPiece || IsInsideOrOn(region, q);
-    };
-    if (!AllSampled(vertices, VertexSamples, vertexInPlace)) {
-        return false;
-    }
-    if (opening) {
+    [[nodiscard]] bool KeptVerticesOutsideOpening() const {
         std::vector<Edge> near;
         const auto nearRegion = [&](Point2D q) {
-            if (!OutsideBox(q, regionMin, regionMax, 0.001)) {
+            if (!OutsideBox(q, regionMin_, regionMax_, 0.001)) {
                 near.push_back({q, q});
             }
         };
-        if (change.KeptIsPiece) {
-            std::for_each(piece.begin(), piece.end(), nearRegion);
+        if (change_.KeptIsPiece) {
+            std::for_each(piece_.begin(), piece_.end(), nearRegion);
         } else {
-            std::for_each(change.KeptVertices.begin(), change.KeptVertices.end(), nearRegion);
+            std::for_each(change_.KeptVertices.begin(), change_.KeptVertices.end(), nearRegion);
         }
-        if (!AllSampled(near, VertexSamples,
-                        [&](Point2D q, Point2D) { return !IsStrictlyInside(region, q); })) {
-            return false;
-        }
+        return AllSampled(near, VertexSamples,
+                          [&](Point2D q, Point2D) { return !IsStrictlyInside(region_, q); });
     }
 
-    // The region beside the changed edges, the polygon's edges and the kept edges
-    // near it, as `AgreesBesideEdges` tests it (a joined hole's edges are among the
-    // added ones).
-    constexpr double clearance = 2.0 * Calc::Epsilon;
-    const auto agrees = [&](Point2D a, Point2D b) {
+    // Whether a point just beside a–b on either side that no edge comes near has the
+    // winding number the expected region gives it.
+    template <typename Expected>
+    [[nodiscard]] bool AgreesBeside(Point2D a, Point2D b, Expected expected) const {
         Point2D first;
         Point2D second;
-        if (!BesidePoints(a, b, clearance, first, second)) {
+        if (!BesidePoints(a, b, Clearance, first, second)) {
             return true;
         }
         for (const Point2D q : {first, second}) {
-            bool near = false;
-            const auto test = [&](Point2D p, Point2D r) { near = near || NearSegment(p, r, q, clearance); };
-            // Edges outside the box lie farther than the clearance from a point this
-            // far inside it.
-            const double margin = 2.0 * clearance + Slack(q, q);
-            if (inQuery(q - Point2D(margin, margin)) && inQuery(q + Point2D(margin, margin))) {
-                for (const Edge& e : nearEdges) {
-                    test(e.A, e.B);
-                }
-            } else {
-                ForEachEdge(piece, test);
-                ForEachEdge(region, test);
-                forEachResultEdge(test);
-            }
-            if (near) {
+            if (NearAnyEdge(q)) {
                 continue;
             }
-            const int inPiece = pieceWinding(q);
-            if (inPiece + changeWinding(q) !=
-                (expected(inPiece != 0, WindingNumber(region, q) != 0) ? 1 : 0)) {
+            const int inPiece = PieceWinding(q);
+            if (inPiece + ChangeWinding(q) !=
+                (expected(inPiece != 0, WindingNumber(region_, q) != 0) ? 1 : 0)) {
                 return false;
             }
         }
         return true;
-    };
-    std::vector<Edge> keptNearRegion;
-    const double reach = 0.01 + clearance + Slack(regionMin, regionMax);
-    forEachKept([&](const Edge& e) {
-        if (!OutsideBox(e.A + (e.B - e.A) * 0.5, regionMin, regionMax, reach)) {
-            keptNearRegion.push_back(e);
+    }
+
+    [[nodiscard]] bool NearAnyEdge(Point2D q) const {
+        bool near = false;
+        const auto test = [&](Point2D p, Point2D r) { near = near || NearSegment(p, r, q, Clearance); };
+        // Edges outside the box lie farther than the clearance from a point this far
+        // inside it.
+        const double margin = 2.0 * Clearance + Slack(q, q);
+        if (InQuery(q - Point2D(margin, margin)) && InQuery(q + Point2D(margin, margin))) {
+            for (const Edge& e : nearEdges_) {
+                test(e.A, e.B);
+            }
+        } else {
+            ForEachEdge(piece_, test);
+            ForEachEdge(region_, test);
+            ForEachResultEdge(test);
         }
-    });
-    return AllSampled(added, SideSamples, agrees) && AllSampled(removed, SideSamples, agrees) &&
-           (change.KeptIsPiece || AllSampled(EdgesOf(region), SideSamples, agrees)) &&
-           AllSampled(keptNearRegion, SideSamples, agrees);
+        return near;
+    }
+
+    const Point2DArray& piece_;
+    const Point2DArray& region_;
+    std::span<const Point2DArray> results_;
+    const RingChange& change_;
+    Point2D regionMin_;
+    Point2D regionMax_;
+    Point2D changeMin_;
+    Point2D changeMax_;
+    Point2D queryMin_;
+    Point2D queryMax_;
+    Point pieceMin_;
+    Point pieceMax_;
+    std::vector<Edge> pieceRays_;
+    std::vector<Edge> pieceBand_;
+    std::vector<Edge> nearEdges_;
+    std::vector<Edge> resultNear_;
+};
+
+template <typename Expected>
+bool IsSoundLocalChange(const Point2DArray& piece, const Point2DArray& region,
+                        std::span<const Point2DArray> results, const RingChange& change, bool opening,
+                        Expected expected) {
+    if (piece.Count() < 3 || region.Count() < 3) {
+        return false;
+    }
+    const LocalChangeCheck check(piece, region, results, change);
+    return check.SidesAreSound() && check.VerticesInPlace(opening) && check.RegionAgrees(expected);
 }
 
 // The area test of `IsSoundCut` in opening mode for a single result.

@@ -232,6 +232,15 @@ double TwiceSignedArea(std::span<const Point2D> points) {
     return sum;
 }
 
+double PerimeterBelow(std::span<const Point2D> points) {
+    double sum = 0.0;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const Point2D d = points[k + 1 < points.size() ? k + 1 : 0] - points[k];
+        sum += std::max(std::abs(d.X), std::abs(d.Y));
+    }
+    return sum;
+}
+
 double Perimeter(std::span<const Point2D> points) {
     double sum = 0.0;
     for (std::size_t k = 0; k < points.size(); ++k) {
@@ -242,7 +251,8 @@ double Perimeter(std::span<const Point2D> points) {
 
 // Whether the triangles' areas add up to the ring's, within the slivers up to the
 // tolerance wide along its outline that the tolerance-based cuts may skip or overlap.
-bool CoversArea(std::span<const Point2D> points, const std::vector<std::int32_t>& triangles) {
+template <typename Index>
+bool CoversArea(std::span<const Point2D> points, const std::vector<Index>& triangles) {
     double sum = 0.0;
     for (std::size_t k = 0; k + 2 < triangles.size(); k += 3) {
         const Point2D a = points[triangles[k]];
@@ -250,7 +260,10 @@ bool CoversArea(std::span<const Point2D> points, const std::vector<std::int32_t>
         const Point2D v = points[triangles[k + 2]] - a;
         sum += u.X * v.Y - u.Y * v.X;
     }
-    return std::abs(sum - TwiceSignedArea(points)) <= 2.0 * E * Perimeter(points);
+    // The sum of max(|dx|, |dy|) over the edges is at most the perimeter: where it
+    // already bounds the difference the square roots are not needed.
+    const double difference = std::abs(sum - TwiceSignedArea(points));
+    return difference <= 2.0 * E * PerimeterBelow(points) || difference <= 2.0 * E * Perimeter(points);
 }
 
 // A distance far above the rounding of a few operations on the coordinates and far
@@ -279,6 +292,20 @@ std::vector<Index> Positive(std::span<const Point2D> points, const std::vector<s
     return result;
 }
 
+// The triangles that lie in the region of a ring that crosses itself (winding not 0
+// at the centroid, no edge through the inside).
+template <typename Index, typename Cut>
+std::vector<Index> InRegion(std::span<const Point2D> points, const std::vector<Cut>& cut) {
+    std::vector<Index> result;
+    for (std::size_t k = 0; k + 2 < cut.size(); k += 3) {
+        if (detail::TriangleInRegion(points, points[cut[k]], points[cut[k + 1]], points[cut[k + 2]])) {
+            result.insert(result.end(), {static_cast<Index>(cut[k]), static_cast<Index>(cut[k + 1]),
+                                         static_cast<Index>(cut[k + 2])});
+        }
+    }
+    return result;
+}
+
 // Where the tolerance-based procedure stalls its cuts are not kept: it can stall on
 // a ring that runs along itself after cutting triangles outside it. The ring is
 // triangulated again exactly (a clockwise one gives nothing: its ears lie outside
@@ -300,16 +327,13 @@ std::vector<Index> CompleteStalled(std::span<const Point2D> points, const std::v
     if (detail::ExactTriangulate(points, RoundingReach(points), snapped) && CoversArea(points, snapped)) {
         return Positive<Index>(points, snapped);
     }
+    // What remains of either cover is kept where it lies in the ring's region: the
+    // exact one where the ring has no crossings (it may run along itself, covering a
+    // stretch twice), the procedure's where it has.
     if (!detail::RingCrossesItself(points)) {
-        result.assign(exact.begin(), exact.end());
-        return result;
+        return InRegion<Index>(points, exact);
     }
-    for (std::size_t k = 0; k + 2 < cut.size(); k += 3) {
-        if (detail::TriangleInRegion(points, points[cut[k]], points[cut[k + 1]], points[cut[k + 2]])) {
-            result.insert(result.end(), {cut[k], cut[k + 1], cut[k + 2]});
-        }
-    }
-    return result;
+    return InRegion<Index>(points, cut);
 }
 
 template <typename Index>
@@ -319,7 +343,12 @@ std::vector<Index> Divide(std::span<const Point2D> points) {
     }
     EarClipper<Index> clipper(points);
     std::vector<Index> cut = clipper.Run();
-    if (clipper.Remaining() < 3) {
+    // A finished run whose triangles do not add up to the ring's area (it runs along
+    // itself in one direction, covering a stretch twice) is completed as a stalled
+    // one. The area sum costs O(n); a crossing test on every call would cost as much
+    // as the cutting, so a ring whose edges cross keeps what the procedure cut when
+    // the areas agree.
+    if (clipper.Remaining() < 3 && CoversArea(points, cut)) {
         return cut;
     }
     return CompleteStalled(points, cut);

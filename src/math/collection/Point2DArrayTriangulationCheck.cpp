@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <numeric>
 #include <vector>
 
 namespace Ostrel::Math::detail {
@@ -68,40 +67,6 @@ bool EntersTriangle(Point2D a, Point2D b, Point2D c, Point2D p, Point2D q) {
 }
 
 } // namespace
-
-bool RingCrossesItself(std::span<const Point2D> points) {
-    const std::size_t n = points.size();
-    if (n < 4) {
-        return false;
-    }
-    const auto from = [&](std::size_t e) { return points[e]; };
-    const auto to = [&](std::size_t e) { return points[e + 1 < n ? e + 1 : 0]; };
-    const auto minX = [&](std::size_t e) { return std::min(from(e).X, to(e).X); };
-    std::vector<std::size_t> order(n);
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), [&](std::size_t l, std::size_t r) { return minX(l) < minX(r); });
-    // Sweep in x: each edge meets only the edges that start in x before it ends.
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t e = order[k];
-        const Point2D p = from(e);
-        const Point2D q = to(e);
-        const double x1 = std::max(p.X, q.X);
-        const double y0 = std::min(p.Y, q.Y);
-        const double y1 = std::max(p.Y, q.Y);
-        for (std::size_t m = k + 1; m < n && minX(order[m]) <= x1; ++m) {
-            const std::size_t f = order[m];
-            const Point2D r = from(f);
-            const Point2D s = to(f);
-            if (std::max(r.Y, s.Y) < y0 || std::min(r.Y, s.Y) > y1) {
-                continue;
-            }
-            if (SegmentsCross(p, q, r, s)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 bool TriangleInRegion(std::span<const Point2D> points, Point2D a, Point2D b, Point2D c) {
     const std::size_t n = points.size();

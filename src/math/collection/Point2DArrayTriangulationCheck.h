@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ostrel/math/collection/detail/RingCrossing.h"
 #include "ostrel/math/vector/Point2D.h"
 
 #include <cstdint>
@@ -10,11 +11,6 @@ namespace Ostrel::Math::detail {
 /// Whether the segments p–q and r–s cross at a point inside both, at an angle
 /// (exact orientation).
 [[nodiscard]] bool SegmentsCross(Point2D p, Point2D q, Point2D r, Point2D s);
-
-/// Whether two edges of the closed ring `points` cross each other: meet at a point
-/// inside both, off either's ends, at an angle (exact orientation). Touching at a
-/// vertex and running along each other are not crossings.
-[[nodiscard]] bool RingCrossesItself(std::span<const Point2D> points);
 
 /// Whether the triangle a, b, c (counter-clockwise) lies in the region of the closed
 /// ring `points` where its winding number is not 0: no edge of the ring passes

@@ -3,6 +3,7 @@
 // themselves or run back along an edge, spikes; at several scales and rotations.
 #include "ostrel/math/collection/Point2DArray.h"
 #include "ostrel/math/collection/Point2DArrayArray.h"
+#include "ostrel/math/collection/detail/RingCrossing.h"
 
 #include "RegionFixtures.h"
 #include "TriangulationCoverage.h"
@@ -14,6 +15,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,11 +25,13 @@ namespace {
 
 using namespace Testing;
 
-// Sanitizer builds leave out the 20 × 20 lattice.
+// Sanitizer builds leave out the 20 × 20 lattice and most random rings.
 #ifdef OSTREL_TEST_SANITIZED
 constexpr int LargestLattice = 10;
+constexpr int RandomRings = 10000;
 #else
 constexpr int LargestLattice = 20;
+constexpr int RandomRings = 100000;
 #endif
 
 // A rectangle minus rows × columns triangles (10 wide, 10 high, on a 10 pitch), each
@@ -190,6 +195,47 @@ TEST(Point2DArrayTriangulationCoverage, SelfCrossingRingsStayInTheirRegion) {
             EXPECT_NE(r & static_cast<unsigned>(SpatialResult::InSide), 0U);
         }
     }
+}
+
+// The winding number about p of a ring with integer coordinates (exact in doubles).
+int GridWinding(const Point2DArray& ring, Point2D p) {
+    int winding = 0;
+    for (int k = 0; k < ring.Count(); ++k) {
+        const Point2D a = ring[k];
+        const Point2D b = ring[(k + 1) % ring.Count()];
+        const double turn = (b.X - a.X) * (p.Y - a.Y) - (b.Y - a.Y) * (p.X - a.X);
+        if (a.Y <= p.Y && b.Y > p.Y && turn > 0) {
+            ++winding;
+        } else if (a.Y > p.Y && b.Y <= p.Y && turn < 0) {
+            --winding;
+        }
+    }
+    return winding;
+}
+
+// Random grid rings touch themselves, run along themselves and mostly cross. No
+// triangle may lie where the ring's winding is 0 (the procedure finishes on some with
+// triangles outside, across a crossing or a stretch walked twice).
+TEST(Point2DArrayTriangulationCoverage, RandomGridRingsNeverCoverAreaOutside) {
+    std::mt19937 random(200000);
+    std::uniform_int_distribution<int> coordinate(0, 20);
+    int crossing = 0;
+    for (int k = 0; k < RandomRings; ++k) {
+        const int n = std::uniform_int_distribution<int>(4, 9)(random);
+        Point2DArray ring;
+        for (int i = 0; i < n; ++i) {
+            // Coordinates times 3, so that every centroid is a grid point.
+            ring.Add(Point2D(3 * coordinate(random), 3 * coordinate(random)));
+        }
+        crossing += detail::RingCrossesItself(std::span<const Point2D>(ring.begin(), ring.end())) ? 1 : 0;
+        const std::vector<std::int16_t> triangles = ring.DivideTriangle();
+        for (std::size_t t = 0; t < triangles.size(); t += 3) {
+            const Point2D centroid =
+                (ring[triangles[t]] + ring[triangles[t + 1]] + ring[triangles[t + 2]]) / 3.0;
+            ASSERT_NE(GridWinding(ring, centroid), 0) << k << " triangle " << t / 3;
+        }
+    }
+    EXPECT_GT(crossing, RandomRings / 2);
 }
 
 TEST(Point2DArrayTriangulationCoverage, NonFiniteCoordinatesGiveNoTriangles) {
