@@ -503,6 +503,26 @@ TEST(Serialization, MeshCornersReachEveryVertexAndForeignHandlesAreRefused) {
     EXPECT_THROW((void)ToJson(mesh), System::ArgumentException);
 }
 
+// A polygon mesh read back is the same mesh to its members: edits and conversion give the same.
+TEST(Serialization, PolygonMeshReadBackEditsAndConvertsAsTheOriginal) {
+    PolygonMesh mesh;
+    mesh.AddVertexAndFace({0, 0, 0}, {10, 0, 0}, {10, 10, 1}, {0, 10, 0}); // warped: split on conversion
+    mesh.AddVertexAndFace({10, 0, 0}, {20, 0, 0}, {20, 10, 0}, {10, 10, 1});
+    mesh.AddVertexAndFace({0, 10, 0}, {10, 10, 1}, {10, 20, 0}, {0, 20, 0});
+    mesh.RemoveAtFace(1); // a freed slot, renumbered positions
+    mesh.AddSafeFace(1, 4, 5, -1, PolygonMesh::FaceEdgeFlags::Hide, PolygonMesh::FaceEdgeFlags::Edge,
+                     PolygonMesh::FaceEdgeFlags::None, PolygonMesh::FaceEdgeFlags::FrontOnly);
+    PolygonMesh back = FromCbor<PolygonMesh>(ToCbor(mesh));
+    ASSERT_EQ(Bits(back), Bits(mesh));
+    EXPECT_EQ(Bits(back.CreateMesh()), Bits(mesh.CreateMesh()));
+    for (PolygonMesh* m : {&mesh, &back}) {
+        m->RemoveAtVertex(2);
+        m->ReverseAtFace(0);
+        (void)m->AddVertex(PointF{5, 5, 5}, 0.001f, true);
+    }
+    EXPECT_EQ(Bits(back), Bits(mesh));
+}
+
 struct Refusal {
     const char* name;
     std::function<void()> read;
