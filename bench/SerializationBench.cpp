@@ -1,9 +1,12 @@
-// Writing and reading a 10^6-point PointArray and a grid Mesh (the 181 x 181 vertices that 16-bit
-// face corners reach, 32400 faces) as JSON text and as CBOR, beside nlohmann-json's own dump and
-// parse of the same document: what the library's mapping (layout walk, strict reading,
-// bounded parsing) adds to the JSON library underneath. Throughput is the document's size per second.
+// Writing and reading a 10^6-point PointArray, a grid Mesh (the 181 x 181 vertices that 16-bit
+// face corners reach, 32400 faces) and a 10^6-vertex grid PolygonMesh (1000 x 1000 vertices,
+// 998001 faces) as JSON text and as CBOR, beside nlohmann-json's own dump and parse of the same
+// document: what the library's mapping (layout walk, strict reading and checking, bounded parsing,
+// building the mesh) adds to the JSON library underneath. Throughput is the document's size per
+// second.
 #include "ostrel/math/collection/PointArray.h"
 #include "ostrel/math/mesh/Mesh.h"
+#include "ostrel/math/mesh/PolygonMesh.h"
 #include "ostrel/serialization/Serialization.h"
 
 #include <benchmark/benchmark.h>
@@ -48,6 +51,31 @@ const Ostrel::Math::Mesh& Grid() {
             for (int x = 0; x + 1 < side; ++x) {
                 const auto at = [](int i, int j) { return static_cast<short>(j * side + i); };
                 grid.AddFace(at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y + 1));
+            }
+        }
+        return grid;
+    }();
+    return mesh;
+}
+
+const Ostrel::Math::PolygonMesh& MillionGrid() {
+    static const Ostrel::Math::PolygonMesh mesh = [] {
+        constexpr int side = 1000;
+        using Flags = Ostrel::Math::PolygonMesh::FaceEdgeFlags;
+        Ostrel::Math::PolygonMesh grid(side * side, (side - 1) * (side - 1));
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                (void)grid.AddVertex(
+                    Ostrel::Math::PointF{x * 10.5f, y * 10.25f, static_cast<float>((x * y) % 7) * 0.1f},
+                    false);
+            }
+        }
+        for (int y = 0; y + 1 < side; ++y) {
+            for (int x = 0; x + 1 < side; ++x) {
+                const auto at = [](int i, int j) { return j * side + i; };
+                const Flags edge = x == 0 || y == 0 ? Flags::Edge : Flags::None;
+                grid.AddFace(at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y + 1), edge, Flags::None,
+                             Flags::None, edge);
             }
         }
         return grid;
@@ -109,7 +137,8 @@ bool Register(const std::string& type) {
     return true;
 }
 
-[[maybe_unused]] const bool Registered =
-    Register<PointArray, Million>("") && Register<Ostrel::Math::Mesh, Grid>("Mesh");
+[[maybe_unused]] const bool Registered = Register<PointArray, Million>("") &&
+                                         Register<Ostrel::Math::Mesh, Grid>("Mesh") &&
+                                         Register<Ostrel::Math::PolygonMesh, MillionGrid>("PolygonMesh");
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "MeshCommands.h"
 
+#include "MeshDocument.h"
 #include "MeshDrawing.h"
 #include "MeshInput.h"
 #include "PolygonInput.h"
@@ -85,15 +86,17 @@ CLI::App* AddMeshCommands(CLI::App& app, MeshArguments& arguments) {
     mesh->require_subcommand(1);
     CLI::App* lines = mesh->add_subcommand(
         "hidden-lines",
-        "The visible and hidden lines of a mesh (JSON {\"vertices\",\"faces\"} or Wavefront OBJ) "
-        "seen from a standard view, as JSON or SVG (visible solid, hidden dashed)");
+        "The visible and hidden lines of a mesh (JSON {\"vertices\",\"faces\"}, Wavefront OBJ, or a "
+        "stored Mesh or PolygonMesh document in JSON or CBOR) seen from a standard view, as JSON or SVG "
+        "(visible solid, hidden dashed)");
     lines->add_option("INPUT", arguments.Input, "The mesh file; - for standard input")->required();
     lines->add_option("--view", arguments.View, "top, front, right or iso (default)")
         ->check(CLI::IsMember({"top", "front", "right", "iso"}));
     lines
         ->add_option("--edges", arguments.Edges,
                      "Flag of every edge: frontonly (default: drawn from front faces, hidden between back "
-                     "faces), edge (always drawn) or none (only the silhouette of a closed body)")
+                     "faces), edge (always drawn) or none (only the silhouette of a closed body); a stored "
+                     "document keeps its own flags")
         ->check(CLI::IsMember({"none", "frontonly", "edge"}));
     lines->add_option("--svg", arguments.Svg, "Write the drawing here instead of printing JSON")
         ->type_name("FILE");
@@ -104,7 +107,10 @@ int RunMeshHiddenLines(const MeshArguments& arguments, std::ostream& out, std::o
     std::string error;
     const std::optional<std::string> text = ReadSource(arguments.Input, error);
     Mesh mesh;
-    if (!text || !ReadMesh(*text, EdgeFlags.at(arguments.Edges), mesh, error)) {
+    const MeshDocumentRead stored = text ? ReadMeshDocument(*text, mesh, error) : MeshDocumentRead::Refused;
+    if (stored == MeshDocumentRead::Refused ||
+        (stored == MeshDocumentRead::NotADocument &&
+         !ReadMesh(*text, EdgeFlags.at(arguments.Edges), mesh, error))) {
         err << "ostrel mesh hidden-lines: " << error << '\n';
         return 2;
     }

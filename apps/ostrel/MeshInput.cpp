@@ -2,6 +2,8 @@
 
 #include "NumberText.h"
 
+#include "ostrel/math/mesh/PolygonMesh.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -48,16 +50,16 @@ bool Build(const Parts& parts, Mesh::FaceEdgeFlags flags, Mesh& mesh, std::strin
             }
         }
     }
-    mesh = Mesh(count, static_cast<int>(parts.faces.size()));
+    // Assembled as a polygon mesh, as a host does, and turned into the display mesh that draws it.
+    Math::PolygonMesh model(count, static_cast<int>(parts.faces.size()));
     for (const PointF& p : parts.vertices) {
-        mesh.AddVertex(p);
+        (void)model.AddVertex(p, false);
     }
     for (const auto& face : parts.faces) {
-        const auto corner = [&face](std::size_t k) {
-            return static_cast<short>(face[std::min(k, face.size() - 1)]);
-        };
-        mesh.AddFace(corner(0), corner(1), corner(2), corner(3), flags, flags, flags, flags);
+        const auto corner = [&face](std::size_t k) { return face[std::min(k, face.size() - 1)]; };
+        model.AddFace(corner(0), corner(1), corner(2), corner(3), flags, flags, flags, flags);
     }
+    mesh = model.CreateMesh();
     return true;
 }
 

@@ -68,6 +68,27 @@ struct MeshFields {
     std::vector<MeshFaceFields> faces;
     bool Moved = false;
 };
+/// The stored members of a polygon mesh vertex: the faces using it as face positions.
+struct PolygonMeshVertexFields {
+    std::int32_t Index = 0;
+    Math::PointF Point;
+    std::vector<std::int32_t> Faces;
+};
+/// The stored members of a polygon mesh face: its corners as vertex positions, −1 for an empty slot.
+struct PolygonMeshFaceFields {
+    std::int32_t Index = 0;
+    std::array<std::int32_t, 4> Vertexs{};
+    std::array<std::uint16_t, 4> Flags{};
+};
+/// The stored members of a polygon mesh: its two private lists.
+struct PolygonMeshFields {
+    std::vector<PolygonMeshVertexFields> vertexs;
+    std::vector<PolygonMeshFaceFields> faces;
+};
+/// The stored members of a segment joiner.
+struct JointLineFields {
+    std::vector<Math::PointFArray> items;
+};
 /// The stored members of a polyline with corner radii.
 struct PointRArrayFields {
     Math::PointArray points;
@@ -296,6 +317,28 @@ void Describe(A& a, MeshFields& v) {
     a("Moved", v.Moved);
 }
 
+template <class A>
+void Describe(A& a, PolygonMeshVertexFields& v) {
+    a("Index", v.Index);
+    a("Point", v.Point);
+    a("Faces", v.Faces);
+}
+template <class A>
+void Describe(A& a, PolygonMeshFaceFields& v) {
+    a("Index", v.Index);
+    a("Vertexs", v.Vertexs);
+    a("Flags", v.Flags);
+}
+template <class A>
+void Describe(A& a, PolygonMeshFields& v) {
+    a("vertexs", v.vertexs);
+    a("faces", v.faces);
+}
+template <class A>
+void Describe(A& a, JointLineFields& v) {
+    a("items", v.items);
+}
+
 /// How `T` is stored: by default as itself.
 template <class T>
 struct Stored {
@@ -373,6 +416,23 @@ struct Stored<Math::Mesh> {
     static MeshFields To(const Math::Mesh& value);
     /// Raises when a position is outside its list (`path` names the mesh).
     static Math::Mesh From(MeshFields&& fields, const PathNode& path);
+};
+
+template <>
+struct Stored<Math::PolygonMesh> {
+    using Type = PolygonMeshFields;
+    static PolygonMeshFields To(const Math::PolygonMesh& value);
+    /// Raises when a position is outside its list, an `Index` is not its element's position, or a
+    /// registration list disagrees with the faces' corners (`path` names the mesh).
+    static Math::PolygonMesh From(PolygonMeshFields&& fields, const PathNode& path);
+};
+
+template <>
+struct Stored<Math::JointLine> {
+    using Type = JointLineFields;
+    static JointLineFields To(const Math::JointLine& value) { return {value.Items()}; }
+    /// Raises when a polyline has fewer than two points (`path` names it).
+    static Math::JointLine From(JointLineFields&& fields, const PathNode& path);
 };
 
 } // namespace Ostrel::Serialization::Detail

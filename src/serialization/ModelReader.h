@@ -17,6 +17,8 @@ namespace Ostrel::Serialization::Detail {
 
 /// Raises the error for `path`.
 [[noreturn]] void Fail(const PathNode& path, const std::string& reason);
+/// Raises unless `position` addresses one of a mesh's `count` elements (`what`: "vertex", "face").
+void CheckPosition(std::int32_t position, std::size_t count, const PathNode& path, const char* what);
 
 /// A double from a JSON number or one of the texts "NaN", "Infinity", "-Infinity".
 void ReadValue(const Json& json, const PathNode& path, double& value);

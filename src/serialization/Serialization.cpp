@@ -21,6 +21,17 @@ PointRArrayFields Stored<Math::PointRArray>::To(const Math::PointRArray& value) 
     return fields;
 }
 
+Math::JointLine Stored<Math::JointLine>::From(JointLineFields&& fields, const PathNode& path) {
+    const PathNode items{&path, "items", 0};
+    for (std::size_t i = 0; i < fields.items.size(); ++i) {
+        if (fields.items[i].Count() < 2) {
+            const PathNode item{&items, {}, i};
+            Fail(PathNode{&item, "points", 0}, "a polyline needs at least two points");
+        }
+    }
+    return Math::JointLine(std::move(fields.items));
+}
+
 Math::PointRArray Stored<Math::PointRArray>::From(PointRArrayFields&& fields, const PathNode& path) {
     if (fields.radiusList.size() != static_cast<std::size_t>(fields.points.Count())) {
         Fail(PathNode{&path, "radiusList", 0}, "must have as many radii as points has points");
@@ -74,6 +85,12 @@ std::vector<MemberInfo> GetRecordLayout(std::string_view recordName) {
     }
     if (recordName == Detail::NameOf<Detail::MeshFaceFields>::Value) {
         return Detail::RecordLayout<Detail::MeshFaceFields>();
+    }
+    if (recordName == Detail::NameOf<Detail::PolygonMeshVertexFields>::Value) {
+        return Detail::RecordLayout<Detail::PolygonMeshVertexFields>();
+    }
+    if (recordName == Detail::NameOf<Detail::PolygonMeshFaceFields>::Value) {
+        return Detail::RecordLayout<Detail::PolygonMeshFaceFields>();
     }
     return {};
 }
@@ -180,6 +197,8 @@ OSTREL_SERIALIZATION_INSTANTIATE(Point2DArrayArray)
 OSTREL_SERIALIZATION_INSTANTIATE(PointFArray)
 OSTREL_SERIALIZATION_INSTANTIATE(PointRArray)
 OSTREL_SERIALIZATION_INSTANTIATE(Mesh)
+OSTREL_SERIALIZATION_INSTANTIATE(PolygonMesh)
+OSTREL_SERIALIZATION_INSTANTIATE(JointLine)
 #undef OSTREL_SERIALIZATION_INSTANTIATE
 
 } // namespace Ostrel::Serialization

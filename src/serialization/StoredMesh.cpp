@@ -32,13 +32,6 @@ std::int32_t PositionOf(const std::unordered_map<const E*, std::int32_t>& positi
     return found->second;
 }
 
-/// Raises unless `position` addresses one of `count` elements.
-void CheckPosition(std::int32_t position, std::size_t count, const PathNode& path, const char* what) {
-    if (position < 0 || static_cast<std::size_t>(position) >= count) {
-        Fail(path, std::string("not a ") + what + " position (the mesh has " + std::to_string(count) + ")");
-    }
-}
-
 void CheckPositions(const MeshFields& fields, const PathNode& path) {
     const PathNode vertexs{&path, "vertexs", 0};
     for (std::size_t i = 0; i < fields.vertexs.size(); ++i) {
@@ -61,6 +54,12 @@ void CheckPositions(const MeshFields& fields, const PathNode& path) {
 }
 
 } // namespace
+
+void CheckPosition(std::int32_t position, std::size_t count, const PathNode& path, const char* what) {
+    if (position < 0 || static_cast<std::size_t>(position) >= count) {
+        Fail(path, std::string("not a ") + what + " position (the mesh has " + std::to_string(count) + ")");
+    }
+}
 
 MeshFields Stored<Math::Mesh>::To(const Math::Mesh& value) {
     const auto vertexPositions = Positions(value.Vertexs());

@@ -143,4 +143,21 @@ struct NameOf<MeshFaceFields> {
     static constexpr std::string_view Value = "Mesh::Face";
 };
 
+template <>
+struct NameOf<Math::PolygonMesh> {
+    static constexpr std::string_view Value = "PolygonMesh";
+};
+template <>
+struct NameOf<PolygonMeshVertexFields> {
+    static constexpr std::string_view Value = "PolygonMesh::Vertex";
+};
+template <>
+struct NameOf<PolygonMeshFaceFields> {
+    static constexpr std::string_view Value = "PolygonMesh::Face";
+};
+template <>
+struct NameOf<Math::JointLine> {
+    static constexpr std::string_view Value = "JointLine";
+};
+
 } // namespace Ostrel::Serialization::Detail

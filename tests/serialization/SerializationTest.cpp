@@ -225,6 +225,32 @@ Mesh Sample<Mesh>() {
     return mesh;
 }
 
+template <>
+PolygonMesh Sample<PolygonMesh>() {
+    PolygonMesh mesh;
+    for (const PointF p : {PointF{0, 0, 0}, PointF{10, 0, 0.1f}, PointF{10, 10, -0.0f}, PointF{0, 10, 3e-8f},
+                           PointF{std::numeric_limits<float>::quiet_NaN(), 5, 5}}) {
+        (void)mesh.AddVertex(p, false);
+    }
+    using F = PolygonMesh::FaceEdgeFlags;
+    mesh.AddFace(0, 1, 2, 3, F::Edge, F::FrontOnly, F::None, F::Hide);
+    mesh.AddFace(2, 3, 4, -1, F::Edge, F::Edge, F::Hide, F::None); // a triangle (2, 3, 4, 4)
+    // Fixed slots: slot 1 stays empty; a flag word no enumerator names.
+    mesh.AddSafeFace(4, 9, 0, 1, static_cast<F>(0xFFFF), F::None, F::Edge, F::FrontOnly);
+    // A list in another order with a repeat, as merging faces leaves one.
+    const PolygonMesh::Face faces[] = {mesh.Faces()[2], mesh.Faces()[0], mesh.Faces()[2]};
+    mesh.SetFaces(mesh.Vertexs()[0], faces);
+    return mesh;
+}
+template <>
+JointLine Sample<JointLine>() {
+    JointLine joiner;
+    joiner.AddLine(PointF{0.1f, 0, 0}, PointF{1, -0.0f, 0});
+    joiner.AddLine(PointF{5, 5, 1e-30f}, PointF{6, 5, 0});
+    joiner.AddLine(PointF{1, 0, 0}, PointF{2, 1.0f / 3, 0});
+    return joiner;
+}
+
 // The bytes of a value record, or of every element of a list, so that "equal" means bit for bit.
 template <class T>
 std::string Bits(const T& value) {
@@ -267,6 +293,27 @@ std::string Bits(const T& value) {
             append(face->Normal);
         }
         append(value.Moved);
+    } else if constexpr (std::is_same_v<T, PolygonMesh>) {
+        // Handles by position, an empty slot as −1.
+        for (const PolygonMesh::Vertex vertex : value.Vertexs()) {
+            append(value.Index(vertex));
+            append(value.Point(vertex));
+            for (const PolygonMesh::Face face : value.Faces(vertex)) {
+                append(value.Index(face));
+            }
+            bytes.append("|");
+        }
+        for (const PolygonMesh::Face face : value.Faces()) {
+            append(value.Index(face));
+            for (const PolygonMesh::Vertex corner : value.Vertexs(face)) {
+                append(corner.IsNull() ? -1 : value.Index(corner));
+            }
+            append(value.Flags(face));
+        }
+    } else if constexpr (std::is_same_v<T, JointLine>) {
+        for (const PointFArray& line : value.Items()) {
+            bytes.append(Bits(line)).append("|");
+        }
     } else if constexpr (std::is_same_v<T, Polygon>) {
         // Field by field: the padding after `Corners` holds no value.
         append(value.Center);
@@ -410,7 +457,8 @@ TYPED_TEST(RoundTrip, LayoutIsTheDocumentedOne) {
 
 TEST(Serialization, NestedRecordsAreTheDocumentedOnes) {
     const std::string design = ReadFile(std::string(OSTREL_SOURCE_DIR) + "/docs/design.md");
-    for (const std::string_view record : {"Mesh::Vertex", "Mesh::Face"}) {
+    for (const std::string_view record :
+         {"Mesh::Vertex", "Mesh::Face", "PolygonMesh::Vertex", "PolygonMesh::Face"}) {
         const std::vector<MemberInfo> documented = DocumentedLayout(design, record);
         const std::vector<MemberInfo> layout = GetRecordLayout(record);
         ASSERT_EQ(layout.size(), documented.size()) << record;
@@ -455,6 +503,26 @@ TEST(Serialization, MeshCornersReachEveryVertexAndForeignHandlesAreRefused) {
     EXPECT_THROW((void)ToJson(mesh), System::ArgumentException);
 }
 
+// A polygon mesh read back is the same mesh to its members: edits and conversion give the same.
+TEST(Serialization, PolygonMeshReadBackEditsAndConvertsAsTheOriginal) {
+    PolygonMesh mesh;
+    mesh.AddVertexAndFace({0, 0, 0}, {10, 0, 0}, {10, 10, 1}, {0, 10, 0}); // warped: split on conversion
+    mesh.AddVertexAndFace({10, 0, 0}, {20, 0, 0}, {20, 10, 0}, {10, 10, 1});
+    mesh.AddVertexAndFace({0, 10, 0}, {10, 10, 1}, {10, 20, 0}, {0, 20, 0});
+    mesh.RemoveAtFace(1); // a freed slot, renumbered positions
+    mesh.AddSafeFace(1, 4, 5, -1, PolygonMesh::FaceEdgeFlags::Hide, PolygonMesh::FaceEdgeFlags::Edge,
+                     PolygonMesh::FaceEdgeFlags::None, PolygonMesh::FaceEdgeFlags::FrontOnly);
+    PolygonMesh back = FromCbor<PolygonMesh>(ToCbor(mesh));
+    ASSERT_EQ(Bits(back), Bits(mesh));
+    EXPECT_EQ(Bits(back.CreateMesh()), Bits(mesh.CreateMesh()));
+    for (PolygonMesh* m : {&mesh, &back}) {
+        m->RemoveAtVertex(2);
+        m->ReverseAtFace(0);
+        (void)m->AddVertex(PointF{5, 5, 5}, 0.001f, true);
+    }
+    EXPECT_EQ(Bits(back), Bits(mesh));
+}
+
 struct Refusal {
     const char* name;
     std::function<void()> read;
@@ -465,6 +533,24 @@ struct Refusal {
 template <class T>
 std::function<void()> ReadValue(const char* json) {
     return [json] { (void)FromJson<T>(ParseJsonText(json), "value"); };
+}
+
+// A polygon mesh's value: vertex i at (i, 0, 0) listing `registrations[i]`, then the faces given
+// as `Index`, corners and flags.
+std::function<void()> ReadPolygonMesh(const std::vector<std::string>& registrations, const std::string& faces,
+                                      int firstIndex = 0) {
+    std::string json = R"({"vertexs":[)";
+    for (std::size_t i = 0; i < registrations.size(); ++i) {
+        json += i == 0 ? R"({"Index":)" : R"(,{"Index":)";
+        json += std::to_string(static_cast<int>(i) + (i == 0 ? firstIndex : 0));
+        json += R"(,"Point":{"X":)";
+        json += std::to_string(i);
+        json += R"(,"Y":0,"Z":0},"Faces":[)";
+        json += registrations[i];
+        json += "]}";
+    }
+    json += R"(],"faces":[)" + faces + "]}";
+    return [json] { (void)FromJson<PolygonMesh>(ParseJsonText(json), "value"); };
 }
 
 template <class T>
@@ -517,6 +603,31 @@ TEST(Serialization, RefusesWhatIsNotTheLayoutAndNamesTheMember) {
          "value.faces[0].Edges", "outside the range"},
         {"number for a flag", ReadValue<Mesh>(R"({"vertexs":[],"faces":[],"Moved":1})"), "value.Moved",
          "expected true or false"},
+        {"polygon mesh corner beyond the vertices",
+         ReadPolygonMesh({"0,1", "0,1", "0,1"}, R"({"Index":0,"Vertexs":[0,1,2,2],"Flags":[0,0,0,0]},)"
+                                                R"({"Index":1,"Vertexs":[0,1,3,-1],"Flags":[0,0,0,0]})"),
+         "value.faces[1].Vertexs[2]", "not a vertex position"},
+        {"polygon mesh corner below the empty slot",
+         ReadPolygonMesh({"0"}, R"({"Index":0,"Vertexs":[0,-2,0,0],"Flags":[0,0,0,0]})"),
+         "value.faces[0].Vertexs[1]", "not a vertex position"},
+        {"vertex index not its position", ReadPolygonMesh({"", ""}, "", 1), "value.vertexs[0].Index",
+         "expected 0"},
+        {"face index not its position",
+         ReadPolygonMesh({"0,0,0,0"}, R"({"Index":5,"Vertexs":[0,0,0,0],"Flags":[0,0,0,0]})"),
+         "value.faces[0].Index", "expected 0"},
+        {"registration of a face elsewhere",
+         ReadPolygonMesh({"0", "0", "0"}, R"({"Index":0,"Vertexs":[0,0,2,2],"Flags":[0,0,0,0]})"),
+         "value.vertexs[1].Faces[0]", "does not hold this vertex"},
+        {"face missing from its corner's list",
+         ReadPolygonMesh({"0", "1", "0,1"}, R"({"Index":0,"Vertexs":[0,1,2,2],"Flags":[0,0,0,0]},)"
+                                            R"({"Index":1,"Vertexs":[2,1,-1,-1],"Flags":[0,0,0,0]})"),
+         "value.faces[0].Vertexs[1]", "vertex 1 does not list this face"},
+        {"three flags", ReadPolygonMesh({"0"}, R"({"Index":0,"Vertexs":[0,0,0,0],"Flags":[0,0,0]})"),
+         "value.faces[0].Flags", "exactly 4"},
+        {"one-point polyline",
+         ReadValue<JointLine>(
+             R"({"items":[{"points":[{"X":0,"Y":0,"Z":0},{"X":1,"Y":0,"Z":0}]},{"points":[{"X":0,"Y":0,"Z":0}]}]})"),
+         "value.items[1].points", "at least two points"},
         {"wrong type name",
          ReadDocument<Point>(R"({"format":"ostrel","version":1,"type":"Point2D","value":{}})"), "type",
          "expected \"Point\""},

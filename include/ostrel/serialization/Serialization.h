@@ -8,7 +8,8 @@
 /// same bits; the non-finite values, which JSON numbers cannot hold, are the texts "NaN", "Infinity"
 /// and "-Infinity". CBOR carries the same model in binary. A `Mesh` stores its handles as list
 /// positions (a face's corners in `vertexs`, a vertex's registered faces in `faces`); writing one
-/// whose lists hold an element of another mesh raises `System::ArgumentException`.
+/// whose lists hold an element of another mesh raises `System::ArgumentException`. A `PolygonMesh`
+/// stores its handles the same way, an empty corner slot as −1, and its `Index` fields as they are.
 ///
 /// Reading is strict: a wrong type, a missing or extra member, a list longer than
 /// `MaximumListLength` or nesting deeper than `MaximumDepth` raises `SerializationException`, which
@@ -31,6 +32,7 @@ struct Bezier;
 struct Box;
 struct Circle;
 class DivideSetting;
+class JointLine;
 struct Ellipse;
 struct EllipseArc;
 struct Line;
@@ -47,6 +49,7 @@ class PointFArray;
 struct PointIndex;
 class PointRArray;
 struct Polygon;
+class PolygonMesh;
 struct RangeF;
 struct RangeF2D;
 struct Rectangle;
@@ -90,7 +93,8 @@ using SerializableTypes =
              Math::DivideSetting, Math::Line, Math::Circle, Math::Arc, Math::Ellipse, Math::EllipseArc,
              Math::Bezier, Math::Rectangle, Math::Box, Math::Polygon, Math::Triangle, Math::Trapezoid,
              Math::ShapeOfHType, Math::ShapeOfOType, Math::PointArray, Math::Point2DArray,
-             Math::Point2DArrayArray, Math::PointFArray, Math::PointRArray, Math::Mesh>;
+             Math::Point2DArrayArray, Math::PointFArray, Math::PointRArray, Math::Mesh, Math::PolygonMesh,
+             Math::JointLine>;
 
 template <class T, class List>
 inline constexpr bool IsListed = false;
@@ -114,7 +118,7 @@ template <Serializable T>
 [[nodiscard]] std::vector<MemberInfo> GetLayout();
 
 /// The members of a record stored only inside another type's layout ("Mesh::Vertex",
-/// "Mesh::Face"), in order; empty for any other name.
+/// "Mesh::Face", "PolygonMesh::Vertex", "PolygonMesh::Face"), in order; empty for any other name.
 [[nodiscard]] std::vector<MemberInfo> GetRecordLayout(std::string_view recordName);
 
 /// The value in the JSON model.

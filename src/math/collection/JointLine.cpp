@@ -1,9 +1,12 @@
 // JointLine: chaining segments into polylines.
 #include "ostrel/math/collection/JointLine.h"
 
+#include "ostrel/platform/Exceptions.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <span>
+#include <utility>
 
 namespace Ostrel::Math {
 namespace {
@@ -19,6 +22,14 @@ std::vector<PointF> Trimmed(const PointFArray& line, bool dropFirst, bool revers
 }
 
 } // namespace
+
+JointLine::JointLine(std::vector<PointFArray> items) : items(std::move(items)) {
+    for (const PointFArray& line : this->items) {
+        if (line.Count() < 2) {
+            throw System::ArgumentException("A polyline needs at least two points.", "items");
+        }
+    }
+}
 
 const std::vector<PointFArray>& JointLine::Items() const {
     return items;

@@ -1,4 +1,5 @@
 #include "ostrel/math/collection/JointLine.h"
+#include "ostrel/platform/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,22 @@ TEST(JointLineAddLine, ChainsAndMergesSegments) {
         }
         EXPECT_EQ(joint.Items(), c.expected);
     }
+}
+
+// A joiner restored from its polylines chains on exactly as the one it was taken from.
+TEST(JointLineConstruct, RestoredJoinerChainsOnAsTheOriginal) {
+    JointLine original;
+    original.AddLine(PointF(0, 0, 0), PointF(1, 0, 0));
+    original.AddLine(PointF(3, 0, 0), PointF(2, 0, 0));
+    JointLine restored(original.Items());
+    for (JointLine* joint : {&original, &restored}) {
+        joint->AddLine(PointF(1, 0, 0), PointF(2, 0, 0));
+    }
+    EXPECT_EQ(restored.Items(), original.Items());
+    EXPECT_EQ(restored.Items(), (std::vector<PointFArray>{{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}}));
+    EXPECT_THROW(JointLine(std::vector<PointFArray>{{{0, 0, 0}, {1, 0, 0}}, {{2, 0, 0}}}),
+                 System::ArgumentException);
+    EXPECT_THROW(JointLine(std::vector<PointFArray>{PointFArray{}}), System::ArgumentException);
 }
 
 TEST(JointLineMove, MovesEveryPolyline) {

@@ -23,6 +23,9 @@ class JointLine {
 public:
     /// No polylines.
     JointLine() = default;
+    /// The given polylines, in order, as a stored joiner is restored. A polyline of fewer than two
+    /// points, which no segment makes, raises `System::ArgumentException`.
+    explicit JointLine(std::vector<PointFArray> items);
 
     /// The polylines themselves, in the order they were started, not a copy.
     [[nodiscard]] const std::vector<PointFArray>& Items() const;

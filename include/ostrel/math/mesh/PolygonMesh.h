@@ -85,6 +85,10 @@ public:
     [[nodiscard]] PointF Point(Vertex vertex) const;
     /// The faces using the vertex, once per corner slot (repeats allowed). Invalid raises.
     [[nodiscard]] std::span<const Face> Faces(Vertex vertex) const;
+    /// Replaces the list of faces registered at the vertex, in the given order (repeats kept), as
+    /// a stored mesh restores it. Raises `System::ArgumentException` when the vertex or a face is
+    /// not of this mesh, a listed face does not hold the vertex, or a face holding it is left out.
+    void SetFaces(Vertex vertex, std::span<const Face> faces);
     /// The face's list position. An invalid handle raises `System::ArgumentException`.
     [[nodiscard]] int Index(Face face) const;
     /// The face's corners 0 to 3 (a null handle is an empty slot). Invalid raises.
