@@ -199,22 +199,6 @@ TEST(Point2DArrayTriangulationCoverage, SelfCrossingRingsStayInTheirRegion) {
     }
 }
 
-// The winding number about p of a ring with integer coordinates (exact in doubles).
-int GridWinding(const Point2DArray& ring, Point2D p) {
-    int winding = 0;
-    for (int k = 0; k < ring.Count(); ++k) {
-        const Point2D a = ring[k];
-        const Point2D b = ring[(k + 1) % ring.Count()];
-        const double turn = (b.X - a.X) * (p.Y - a.Y) - (b.Y - a.Y) * (p.X - a.X);
-        if (a.Y <= p.Y && b.Y > p.Y && turn > 0) {
-            ++winding;
-        } else if (a.Y > p.Y && b.Y <= p.Y && turn < 0) {
-            --winding;
-        }
-    }
-    return winding;
-}
-
 // Random grid rings touch themselves, run along themselves and mostly cross. No
 // triangle may lie where the ring's winding is 0 (the procedure finishes on some with
 // triangles outside, across a crossing or a stretch walked twice).
@@ -231,10 +215,11 @@ TEST(Point2DArrayTriangulationCoverage, RandomGridRingsNeverCoverAreaOutside) {
         }
         crossing += detail::RingCrossesItself(std::span<const Point2D>(ring.begin(), ring.end())) ? 1 : 0;
         const std::vector<std::int16_t> triangles = ring.DivideTriangle();
+        // Integer coordinates times 3: the winding is exact in doubles.
         for (std::size_t t = 0; t < triangles.size(); t += 3) {
             const Point2D centroid =
                 (ring[triangles[t]] + ring[triangles[t + 1]] + ring[triangles[t + 2]]) / 3.0;
-            ASSERT_NE(GridWinding(ring, centroid), 0) << k << " triangle " << t / 3;
+            ASSERT_NE(Fuzz::RingWinding(ring, centroid), 0) << k << " triangle " << t / 3;
         }
     }
     EXPECT_GT(crossing, RandomRings / 2);
