@@ -16,7 +16,9 @@
 //   pairs alone (both exact);
 // - the triangles of a simple counter-clockwise polygon cover it: none of
 //   negative area, their areas adding up to the polygon's within 0.001 × its
-//   perimeter.
+//   perimeter;
+// - the triangles of any short ring cover at most 0.001 × its perimeter where its
+//   winding number is 0.
 #include "ostrel/math/collection/Point2DArray.h"
 #include "ostrel/math/collection/detail/RingCrossing.h"
 #include "ostrel/math/core/Calc.h"
@@ -295,6 +297,32 @@ void CheckCoverage(const Point2DArray& list, const std::vector<std::int16_t>& tr
     Check(Ostrel::Fuzz::CoversPolygon(list, triangles));
 }
 
+// The triangles of any ring, crossing or not, lie where its winding number is not 0,
+// up to slivers of the tolerance; the area outside is measured exactly, so only on
+// short rings of moderate coordinates.
+void CheckRegion(const Point2DArray& list, const std::vector<std::int16_t>& triangles) {
+    constexpr int MaximumCount = 12;
+    const int n = list.Count();
+    double extent = 0.0;
+    double perimeter = 0.0;
+    for (int i = 0; i < n; ++i) {
+        if (!std::isfinite(list[i].X) || !std::isfinite(list[i].Y)) {
+            return;
+        }
+        extent = std::max({extent, std::abs(list[i].X), std::abs(list[i].Y)});
+        perimeter += list[i].Distance(list[(i + 1) % n]);
+    }
+    if (n > MaximumCount || extent > 1e6) {
+        return;
+    }
+    double outside = 0.0;
+    for (std::size_t k = 0; k + 2 < triangles.size(); k += 3) {
+        outside += Ostrel::Fuzz::AreaOutsideRegion(list, list[triangles[k]], list[triangles[k + 1]],
+                                                   list[triangles[k + 2]]);
+    }
+    Check(outside <= 0.001 * perimeter + 1e-9 * extent * extent);
+}
+
 void CheckLinksAndTriangles(const Point2DArray& list) {
     const int count = list.Count();
     const std::vector<std::int16_t> links = list.GetEndIndexOfLine();
@@ -308,6 +336,7 @@ void CheckLinksAndTriangles(const Point2DArray& list) {
         Check(index >= 0 && index < count);
     }
     CheckCoverage(list, triangles);
+    CheckRegion(list, triangles);
 }
 
 void CheckVertexTests(const Point2DArray& list, Reader& in, Point2D p) {

@@ -249,6 +249,13 @@ double Perimeter(std::span<const Point2D> points) {
     return sum;
 }
 
+// Whether twice an area is at most that of slivers the tolerance wide along the
+// ring's outline. The sum of max(|dx|, |dy|) over the edges is at most the
+// perimeter: where it already bounds the area the square roots are not needed.
+bool WithinSlivers(std::span<const Point2D> points, double twiceArea) {
+    return twiceArea <= 2.0 * E * PerimeterBelow(points) || twiceArea <= 2.0 * E * Perimeter(points);
+}
+
 // Whether the triangles' areas add up to the ring's, within the slivers up to the
 // tolerance wide along its outline that the tolerance-based cuts may skip or overlap.
 template <typename Index>
@@ -260,10 +267,7 @@ bool CoversArea(std::span<const Point2D> points, const std::vector<Index>& trian
         const Point2D v = points[triangles[k + 2]] - a;
         sum += u.X * v.Y - u.Y * v.X;
     }
-    // The sum of max(|dx|, |dy|) over the edges is at most the perimeter: where it
-    // already bounds the difference the square roots are not needed.
-    const double difference = std::abs(sum - TwiceSignedArea(points));
-    return difference <= 2.0 * E * PerimeterBelow(points) || difference <= 2.0 * E * Perimeter(points);
+    return WithinSlivers(points, std::abs(sum - TwiceSignedArea(points)));
 }
 
 // A distance far above the rounding of a few operations on the coordinates and far
@@ -336,6 +340,26 @@ std::vector<Index> CompleteStalled(std::span<const Point2D> points, const std::v
     return InRegion<Index>(points, cut);
 }
 
+// Whether every cut triangle turns counter-clockwise, as the ear test's frame says:
+// that frame's rounding stays far below the tolerance up to coordinates of 2^36,
+// beyond which each triangle's turn is checked exactly.
+template <typename Index>
+bool CutsArePositive(std::span<const Point2D> points, const std::vector<Index>& cut) {
+    constexpr double Exact = 0x1p36;
+    const bool small = std::all_of(points.begin(), points.end(), [](Point2D p) {
+        return std::abs(p.X) <= Exact && std::abs(p.Y) <= Exact;
+    });
+    if (small) {
+        return true;
+    }
+    for (std::size_t k = 0; k + 2 < cut.size(); k += 3) {
+        if (detail::ExactOrientation(points[cut[k]], points[cut[k + 1]], points[cut[k + 2]]) <= 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 template <typename Index>
 std::vector<Index> Divide(std::span<const Point2D> points) {
     if (points.size() < 3 || !AllFinite(points)) {
@@ -345,10 +369,13 @@ std::vector<Index> Divide(std::span<const Point2D> points) {
     std::vector<Index> cut = clipper.Run();
     // A finished run whose triangles do not add up to the ring's area (it runs along
     // itself in one direction, covering a stretch twice) is completed as a stalled
-    // one. The area sum costs O(n); a crossing test on every call would cost as much
-    // as the cutting, so a ring whose edges cross keeps what the procedure cut when
-    // the areas agree.
-    if (clipper.Remaining() < 3 && CoversArea(points, cut)) {
+    // one. Where they do, the run stands on any ring, crossing or not: every cut and
+    // every drop takes its triangle off the ring, so the ring's winding number at a
+    // point is the number of cut triangles over it plus a signed count of the
+    // dropped slivers over it. The cut triangles, all counter-clockwise, therefore
+    // reach where the winding is 0 only within dropped slivers, each within the
+    // tolerance of a diagonal's line.
+    if (clipper.Remaining() < 3 && CoversArea(points, cut) && CutsArePositive(points, cut)) {
         return cut;
     }
     return CompleteStalled(points, cut);

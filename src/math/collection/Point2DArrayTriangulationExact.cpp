@@ -40,13 +40,7 @@ public:
         DropRepeats();
         SplitEdgesAtTouchingVertices();
         BuildGroups();
-        for (std::int32_t v = 0; v < static_cast<std::int32_t>(vertex_.size()); ++v) {
-            if (alive_[v] != 0) {
-                byX_.push_back(v);
-            }
-        }
-        std::sort(byX_.begin(), byX_.end(),
-                  [&](std::int32_t l, std::int32_t r) { return At(l).X < At(r).X; });
+        indexedNodes_ = static_cast<std::int32_t>(vertex_.size());
         for (const std::vector<std::int32_t>& group : groups_) {
             if (group.size() >= 2) {
                 Rejoin(group);
@@ -81,6 +75,13 @@ public:
     }
 
 private:
+    // A node with its point, for the sorted vertex indexes.
+    struct Indexed {
+        double X;
+        double Y;
+        std::int32_t Node;
+    };
+
     [[nodiscard]] Point2D At(std::int32_t node) const { return points_[vertex_[node]]; }
 
     void AddNode(std::int32_t vertex, std::int32_t loop) {
@@ -105,26 +106,29 @@ private:
     // within `reach_` of it, the edge gets a node at that vertex, so that every touch
     // is a shared point.
     void SplitEdgesAtTouchingVertices() {
-        std::vector<std::int32_t> byX;
+        std::vector<Indexed> byX;
         for (std::int32_t v = 0; v < static_cast<std::int32_t>(vertex_.size()); ++v) {
             if (alive_[v] != 0) {
-                byX.push_back(v);
+                byX.push_back({At(v).X, At(v).Y, v});
             }
         }
-        std::sort(byX.begin(), byX.end(), [&](std::int32_t l, std::int32_t r) { return At(l).X < At(r).X; });
-        const std::vector<std::int32_t> edges = byX;
+        std::sort(byX.begin(), byX.end(), [](const Indexed& l, const Indexed& r) { return l.X < r.X; });
+        std::vector<std::int32_t> edges(byX.size());
+        std::transform(byX.begin(), byX.end(), edges.begin(), [](const Indexed& v) { return v.Node; });
         std::vector<std::int32_t> touching;
         for (const std::int32_t u : edges) {
             const Point2D p = At(u);
             const Point2D q = At(next_[u]);
+            const double y0 = std::min(p.Y, q.Y) - reach_;
+            const double y1 = std::max(p.Y, q.Y) + reach_;
+            const double x1 = std::max(p.X, q.X) + reach_;
             const auto first = std::lower_bound(byX.begin(), byX.end(), std::min(p.X, q.X) - reach_,
-                                                [&](std::int32_t v, double x) { return At(v).X < x; });
+                                                [](const Indexed& v, double x) { return v.X < x; });
             touching.clear();
-            for (auto it = first; it != byX.end() && At(*it).X <= std::max(p.X, q.X) + reach_; ++it) {
-                const Point2D r = At(*it);
-                if (r != p && r != q && std::min(p.Y, q.Y) - reach_ <= r.Y &&
-                    r.Y <= std::max(p.Y, q.Y) + reach_ && Touches(p, q, r)) {
-                    touching.push_back(*it);
+            for (auto it = first; it != byX.end() && it->X <= x1; ++it) {
+                const Point2D r(it->X, it->Y);
+                if (y0 <= r.Y && r.Y <= y1 && r != p && r != q && Touches(p, q, r)) {
+                    touching.push_back(it->Node);
                 }
             }
             if (touching.empty()) {
@@ -168,25 +172,23 @@ private:
         return std::abs(d.X * e.Y - d.Y * e.X) / length < reach_ && along > 0.0 && along < length;
     }
 
-    // Vertices at one exact position form a group.
+    // Vertices at one exact position form a group. The nodes in that order are also
+    // the vertex index of the ear tests.
     void BuildGroups() {
-        std::vector<std::int32_t> order;
         for (std::int32_t v = 0; v < static_cast<std::int32_t>(vertex_.size()); ++v) {
             if (alive_[v] != 0) {
-                order.push_back(v);
+                byX_.push_back({At(v).X, At(v).Y, v});
             }
         }
-        std::sort(order.begin(), order.end(), [&](std::int32_t l, std::int32_t r) {
-            const Point2D p = At(l);
-            const Point2D q = At(r);
-            return p.X < q.X || (p.X == q.X && (p.Y < q.Y || (p.Y == q.Y && l < r)));
+        std::sort(byX_.begin(), byX_.end(), [](const Indexed& l, const Indexed& r) {
+            return l.X < r.X || (l.X == r.X && (l.Y < r.Y || (l.Y == r.Y && l.Node < r.Node)));
         });
-        for (std::size_t k = 0; k < order.size(); ++k) {
-            if (k == 0 || At(order[k]) != At(order[k - 1])) {
+        for (std::size_t k = 0; k < byX_.size(); ++k) {
+            if (k == 0 || byX_[k].X != byX_[k - 1].X || byX_[k].Y != byX_[k - 1].Y) {
                 groups_.emplace_back();
             }
-            groups_.back().push_back(order[k]);
-            group_[order[k]] = static_cast<std::int32_t>(groups_.size() - 1);
+            groups_.back().push_back(byX_[k].Node);
+            group_[byX_[k].Node] = static_cast<std::int32_t>(groups_.size() - 1);
         }
     }
 
@@ -313,6 +315,7 @@ private:
         next_[prev_[b]] = next_[b];
         prev_[next_[b]] = prev_[b];
         alive_[b] = 0;
+        deadIndexed_ += b < indexedNodes_ ? 1 : 0;
     }
 
     // A straight vertex (A, B, C on one line) encloses nothing and goes, unless it
@@ -395,10 +398,16 @@ private:
             const auto [s, e] = ab == 0 ? std::pair(pb, pa) : bc == 0 ? std::pair(pc, pb) : std::pair(pa, pc);
             return InOpenWedge(q, s, e, At(next_[v])) || InOpenWedge(q, s, e, At(prev_[v]));
         };
+        // Cut nodes leave the index once they are half of it, so that the stretch an ear
+        // scans holds mostly nodes that remain.
+        if (2 * deadIndexed_ > byX_.size()) {
+            std::erase_if(byX_, [&](const Indexed& v) { return alive_[v.Node] == 0; });
+            deadIndexed_ = 0;
+        }
         const auto first = std::lower_bound(byX_.begin(), byX_.end(), x0,
-                                            [&](std::int32_t v, double x) { return At(v).X < x; });
-        for (auto it = first; it != byX_.end() && At(*it).X <= x1; ++it) {
-            if (blocks(*it)) {
+                                            [](const Indexed& v, double x) { return v.X < x; });
+        for (auto it = first; it != byX_.end() && it->X <= x1; ++it) {
+            if (it->Y >= y0 && it->Y <= y1 && blocks(it->Node)) {
                 return false;
             }
         }
@@ -530,7 +539,9 @@ private:
     std::vector<char> alive_;
     std::vector<std::int32_t> group_;
     std::vector<std::vector<std::int32_t>> groups_;
-    std::vector<std::int32_t> byX_;    // the nodes before any cut, by x, for the vertex tests of ears
+    std::vector<Indexed> byX_;         // the nodes before any cut, by x, for the vertex tests of ears
+    std::int32_t indexedNodes_ = 0;    // the nodes below this number were indexed
+    std::size_t deadIndexed_ = 0;      // the indexed nodes removed since the index was last pruned
     std::vector<std::int32_t> copies_; // the nodes diagonal cuts added since
     bool throughEdges_ = false;        // whether a cut's diagonal passed through a vertex
     std::vector<Ray> raysA_;

@@ -8,13 +8,34 @@
 #include "ExactOrientation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace Ostrel::Math::detail::rays {
 
+// `ExactOrientation`, with its floating-point filter inlined: the corner tests make
+// dozens of these per ear, and most are decided by the filter. A determinant that
+// overflows has an unbounded filter bound too, so it reaches the exact test (0);
+// so do coordinates that are not finite, which the ear clipper never gets.
 inline int Orient(Point2D a, Point2D b, Point2D c) {
+    constexpr double FilterBound = (3.0 + 16.0 * 0x1p-53) * 0x1p-53;
+    const double left = (a.X - c.X) * (b.Y - c.Y);
+    const double right = (a.Y - c.Y) * (b.X - c.X);
+    const double det = left - right;
+    const double bound = FilterBound * (std::abs(left) + std::abs(right));
+    if (det > bound) {
+        return 1;
+    }
+    if (-det > bound) {
+        return -1;
+    }
+    // The sorts round a point test rays against themselves: two equal points need
+    // no exact sum.
+    if (a == b || b == c || a == c) {
+        return 0;
+    }
     return ExactOrientation(a, b, c);
 }
 

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -197,22 +199,6 @@ TEST(Point2DArrayTriangulationCoverage, SelfCrossingRingsStayInTheirRegion) {
     }
 }
 
-// The winding number about p of a ring with integer coordinates (exact in doubles).
-int GridWinding(const Point2DArray& ring, Point2D p) {
-    int winding = 0;
-    for (int k = 0; k < ring.Count(); ++k) {
-        const Point2D a = ring[k];
-        const Point2D b = ring[(k + 1) % ring.Count()];
-        const double turn = (b.X - a.X) * (p.Y - a.Y) - (b.Y - a.Y) * (p.X - a.X);
-        if (a.Y <= p.Y && b.Y > p.Y && turn > 0) {
-            ++winding;
-        } else if (a.Y > p.Y && b.Y <= p.Y && turn < 0) {
-            --winding;
-        }
-    }
-    return winding;
-}
-
 // Random grid rings touch themselves, run along themselves and mostly cross. No
 // triangle may lie where the ring's winding is 0 (the procedure finishes on some with
 // triangles outside, across a crossing or a stretch walked twice).
@@ -229,13 +215,98 @@ TEST(Point2DArrayTriangulationCoverage, RandomGridRingsNeverCoverAreaOutside) {
         }
         crossing += detail::RingCrossesItself(std::span<const Point2D>(ring.begin(), ring.end())) ? 1 : 0;
         const std::vector<std::int16_t> triangles = ring.DivideTriangle();
+        // Integer coordinates times 3: the winding is exact in doubles.
         for (std::size_t t = 0; t < triangles.size(); t += 3) {
             const Point2D centroid =
                 (ring[triangles[t]] + ring[triangles[t + 1]] + ring[triangles[t + 2]]) / 3.0;
-            ASSERT_NE(GridWinding(ring, centroid), 0) << k << " triangle " << t / 3;
+            ASSERT_NE(Fuzz::RingWinding(ring, centroid), 0) << k << " triangle " << t / 3;
         }
     }
     EXPECT_GT(crossing, RandomRings / 2);
+}
+
+// A random ring of one of four kinds, most of which cross themselves: grid points
+// moved by less than the tolerance (so that the ear tests drop nearly straight
+// vertices that carry some area), the same at a 1000 pitch, real coordinates, and
+// bow ties with up to three vertices put on each edge, some of them moved off it;
+// scaled by 10^-3 … 10^3 and rotated.
+Point2DArray RandomCrossingRing(int kind, std::mt19937& random) {
+    std::uniform_int_distribution<int> grid(0, 20);
+    std::uniform_real_distribution<double> jitter(-0.0009, 0.0009);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    Point2DArray ring;
+    if (kind < 3) {
+        const int n = std::uniform_int_distribution<int>(4, 12)(random);
+        for (int i = 0; i < n; ++i) {
+            if (kind == 2) {
+                ring.Add(Point2D(100 * unit(random), 100 * unit(random)));
+            } else {
+                const double pitch = kind == 0 ? 1.0 : 1000.0;
+                const double x = pitch * grid(random) + jitter(random);
+                ring.Add(Point2D(x, pitch * grid(random) + jitter(random)));
+            }
+        }
+        return ring;
+    }
+    const double scale = std::pow(10.0, std::uniform_int_distribution<int>(-3, 3)(random));
+    const Point2D corners[] = {{0, 0}, {10, 10}, {10, 0}, {0, 10}};
+    for (int e = 0; e < 4; ++e) {
+        const Point2D from = corners[e];
+        const Point2D to = corners[(e + 1) % 4];
+        ring.Add(from * scale);
+        std::vector<double> along(static_cast<std::size_t>(std::uniform_int_distribution<int>(0, 3)(random)));
+        for (double& t : along) {
+            t = unit(random);
+        }
+        std::sort(along.begin(), along.end());
+        for (const double t : along) {
+            const Point2D off = unit(random) < 0.5 ? Point2D(jitter(random), jitter(random)) : Point2D(0, 0);
+            ring.Add((from + (to - from) * t) * scale + off);
+        }
+    }
+    ring.Rotate(360.0 * unit(random));
+    return ring;
+}
+
+// The triangles of a ring that crosses itself lie in its region by the non-zero rule,
+// up to slivers of the tolerance: where its winding number is 0 they cover at most
+// 0.001 × its perimeter.
+TEST(Point2DArrayTriangulationCoverage, CrossingRingsCoverNoAreaOutsideTheirRegion) {
+    std::mt19937 random(2424);
+    int crossing = 0;
+    int covered = 0;
+    for (int k = 0; k < RandomRings / 5; ++k) {
+        const Point2DArray ring = RandomCrossingRing(k % 4, random);
+        crossing += detail::RingCrossesItself(std::span<const Point2D>(ring.begin(), ring.end())) ? 1 : 0;
+        const std::vector<std::int16_t> triangles = ring.DivideTriangle();
+        covered += triangles.empty() ? 0 : 1;
+        double outside = 0.0;
+        for (std::size_t t = 0; t < triangles.size(); t += 3) {
+            const Point2D a = ring[triangles[t]];
+            const Point2D b = ring[triangles[t + 1]];
+            const Point2D c = ring[triangles[t + 2]];
+            ASSERT_GT(TwiceTriangle(a, b, c), 0.0) << k << " triangle " << t / 3;
+            outside += AreaOutsideRegion(ring, a, b, c);
+        }
+        ASSERT_LE(outside, 0.001 * RingPerimeter(ring)) << "ring " << k;
+    }
+    EXPECT_GT(crossing, RandomRings / 10);
+    EXPECT_GT(covered, RandomRings / 50);
+}
+
+// Far from the origin the ear test's rounding nears the tolerance, and there every
+// triangle's turn is checked exactly: integer coordinates moved by up to 10^15 stay
+// exact, so the outline gives the same triangles as at the origin.
+TEST(Point2DArrayTriangulationCoverage, HugeCoordinatesGiveTheSameTriangles) {
+    const Point2DArray outline{{0, 0}, {30, 0}, {30, 10}, {10, 10}, {10, 30}, {0, 30}, {3, 14}};
+    ExpectCoveredExactly(outline, "L-shaped outline");
+    const std::vector<std::int16_t> expected = outline.DivideTriangle();
+    EXPECT_EQ(expected.size(), 15U);
+    for (const double offset : {1e11, 1e15}) {
+        Point2DArray moved = outline.Clone();
+        moved.Move(Point2D(offset, -offset));
+        EXPECT_EQ(moved.DivideTriangle(), expected) << offset;
+    }
 }
 
 TEST(Point2DArrayTriangulationCoverage, NonFiniteCoordinatesGiveNoTriangles) {

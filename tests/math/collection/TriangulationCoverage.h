@@ -6,6 +6,8 @@
 
 #include "ostrel/math/collection/Point2DArray.h"
 
+#include "../../../fuzz/TriangleCoverage.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +32,8 @@ inline double RingPerimeter(const Point2DArray& ring) {
     }
     return sum;
 }
+
+using Fuzz::AreaOutsideRegion;
 
 /// Expects `DivideTriangle` of the counter-clockwise `polygon` to cover it exactly.
 inline void ExpectCoveredExactly(const Point2DArray& polygon, const std::string& name) {

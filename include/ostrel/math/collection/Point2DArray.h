@@ -253,9 +253,10 @@ public:
     /// triangle, in the polygon's order. A polygon that touches itself (keyhole bridges, holes
     /// touching, edges walked there and back) is covered whole, up to slivers of the tolerance
     /// along its outline, also where it runs along itself; a clockwise one gives no triangles.
-    /// One whose edges cross gives only triangles inside its region (winding not 0) where the
-    /// ear cutting stalls or its triangles miss the ring's area; where it finishes with the
-    /// area whole its triangles are kept (a cut across a crossing drops area). Empty below 3 points, above 32767 points
+    /// One whose edges cross is filled by the non-zero rule: its triangles lie where its winding
+    /// number is not 0, up to slivers of the tolerance (where the ear cutting finishes with the
+    /// area whole its triangles are kept; where it stalls, only those in the region are, and
+    /// part of the region may stay uncovered). Empty below 3 points, above 32767 points
     /// (which 16-bit indices cannot name: `DivideTriangle32` has no such limit) and for a
     /// coordinate that is not finite.
     [[nodiscard]] std::vector<std::int16_t> DivideTriangle() const;
