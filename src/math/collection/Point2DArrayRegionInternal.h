@@ -7,6 +7,7 @@
 #include "ostrel/math/collection/Point2DArray.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -112,6 +113,21 @@ enum class Placement { FirstVertexOutside, InteriorOutside, Inside };
 
 /// Appends the vertices of `ring` from `from` up to and including `to`, wrapping (at most one turn).
 void AppendRun(Point2DArray& out, const Point2DArray& ring, int from, int to);
+
+/// Cutters with the cutters that touch or overlap one another united: each group that grows
+/// from a `failed` cutter over the cutters it touches, and theirs, replaced by the group's
+/// union in the place of its first member. A group is united only when its union is one
+/// outline without holes that `Combine` reports nothing for.
+struct UnitedCutters {
+    std::vector<Point2DArray> Cutters; ///< The cutters after uniting.
+    std::vector<int> NewIndex;         ///< For every original cutter, its place in `Cutters`.
+};
+
+/// `UnitedCutters` of `cutters` (only the `usable` ones take part); no value when no group was
+/// united.
+[[nodiscard]] std::optional<UnitedCutters> UniteTouchingCutters(std::span<const Point2DArray> cutters,
+                                                                const std::vector<bool>& failed,
+                                                                const std::vector<bool>& usable);
 
 // Inputs (Point2DArrayRegionInput.cpp).
 
