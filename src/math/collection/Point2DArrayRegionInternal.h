@@ -164,7 +164,7 @@ void RemoveSpikes(Point2DArray& ring);
 [[nodiscard]] bool FindInteriorPoint(const Point2DArray& ring, Point2D& p);
 /// Whether the rings together bound a region once: just left of every edge the summed winding
 /// number is 1, just right of it 0 (edges walked there and back, bridges and spikes, are
-/// passed over). Large rings are checked on a sample of edges.
+/// passed over). Every edge is checked.
 [[nodiscard]] bool HasSoundSides(std::span<const Point2DArray> rings);
 /// `HasSoundSides` with `grid`, the grid of the rings' edges, built already.
 [[nodiscard]] bool SidesSound(std::span<const Point2DArray> rings, const EdgeGrid& grid);
