@@ -1,13 +1,13 @@
 // Region operations against Clipper (integer, micrometre units) and GEOS (C API)
 // on the same input, built once outside the timing:
 //
-// - Openings: a 20000 × 3000 mm wall minus 1 to 1000 rectangles or 32-gon
+// - Openings: a 20000 × 3000 mm wall minus 1 to 10^4 rectangles or 32-gon
 //   circles, either windows inside the wall or doors crossing its bottom edge
 //   (circles of at most 1000 mm radius centred on it).
 //   `Point2DArray::Opening(wall, openings)` against Clipper's `ctDifference` and
 //   GEOS's difference of the wall with the `GEOSUnaryUnion_r` of the openings
 //   (the union is part of the timed operation).
-// - Clipping: the wall clipped by a comb of 1 to 1000 teeth: "Notched" (the comb's
+// - Clipping: the wall clipped by a comb of 1 to 10^4 teeth: "Notched" (the comb's
 //   base lies in the wall, one piece with notches) and "Bars" (the base lies below
 //   the wall, one piece per tooth). `Cliping` against `ctIntersection` and
 //   `GEOSIntersection_r`.
@@ -357,6 +357,10 @@ void BM_Combine_Geos(benchmark::State& state) {
 // before a call takes more than a few seconds, so that the whole program runs in
 // minutes (single calls beyond the caps are in docs/performance.md).
 void Cutters(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
+}
+
+void CuttersTo1000(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
 }
 
@@ -374,7 +378,7 @@ void ShapesTo1000(benchmark::internal::Benchmark* b) {
 
 BENCHMARK_TEMPLATE(BM_Opening_Ostrel, Layout::Windows, false)
     ->Name("RegionOpening_WindowRectangles_Ostrel")
-    ->Apply(Cutters);
+    ->Apply(CuttersTo1000);
 BENCHMARK_TEMPLATE(BM_Opening_Clipper, Layout::Windows, false)
     ->Name("RegionOpening_WindowRectangles_Clipper")
     ->Apply(Cutters);
@@ -392,7 +396,7 @@ BENCHMARK_TEMPLATE(BM_Opening_GeosUnionDifference, Layout::Windows, true)
     ->Apply(Cutters);
 BENCHMARK_TEMPLATE(BM_Opening_Ostrel, Layout::Doors, false)
     ->Name("RegionOpening_DoorRectangles_Ostrel")
-    ->Apply(Cutters);
+    ->Apply(CuttersTo1000);
 BENCHMARK_TEMPLATE(BM_Opening_Clipper, Layout::Doors, false)
     ->Name("RegionOpening_DoorRectangles_Clipper")
     ->Apply(Cutters);

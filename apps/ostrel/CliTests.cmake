@@ -73,6 +73,16 @@ foreach(command area triangulate "offset;--distance;1")
   cli_expect(polygon_bowtie_${name} 2 "^$" "--polygon: edges 0 and 2 cross at 5,5" polygon ${command} --polygon ${bowtie})
 endforeach()
 cli_expect(polygon_bowtie_union 2 "^$" "edges 0 and 2 cross" polygon union --polygon ${square} --polygon "20,0 30,10 30,0 20,10")
+# region caps: a wall with 1000 holes is cut, one hole more is refused (lines, not
+# semicolons, separate the script's commands: a semicolon would split the argument list).
+foreach(count 1000 1001)
+  set(run "set --\nfor i in $(seq 1 ${count})\ndo x=$((2 * i))\nset -- \"$@\" --hole \"$x,1 $((x + 1)),1 $((x + 1)),2 $x,2\"\ndone\n\"$OSTREL\" polygon opening --quiet --polygon '0,0 2004,0 2004,3 0,3' \"$@\"")
+  if(count EQUAL 1000)
+    cli_shell(polygon_opening_1000_holes 0 "^1 piece, area 5012\n" "^$" "${run}")
+  else()
+    cli_shell(polygon_opening_1001_holes 2 "^$" "--hole: more than 1000 polygons" "${run}")
+  endif()
+endforeach()
 # untwist: the bow tie as two triangles, the trefoil through one point as three, a keyhole's hole
 # returned with its outline; the drawing; too few points refused.
 cli_expect(polygon_untwist_bowtie 0 "^2 loops, area 50\nloop 1: 3 points, area 25\n  0,10 0,0 5,5\nloop 2: 3 points, area 25\n  5,5 10,0 10,10\n$" "^$"

@@ -28,9 +28,9 @@ using Math::Point2DArrayArray;
 // Triangle corners are 16-bit indices, so larger polygons cannot be triangulated.
 constexpr int TriangulationLimit = 32767;
 // The region operations take time growing about as the square of the points and of the
-// polygons, so both are capped: a few seconds at most.
-constexpr int RegionPointLimit = 5000;
-constexpr int RegionPolygonLimit = 64;
+// polygons, so both are capped: about a second at most for walls with many openings.
+constexpr int RegionPointLimit = 8000;
+constexpr int RegionPolygonLimit = 1000;
 // Points tested by one `contains`.
 constexpr int ContainsLimit = 100000;
 // Points tested times polygon points: the work of one `contains`.

@@ -73,6 +73,24 @@ void InsertInEdgeOrder(std::vector<CrossInfo>& edgeCrossings, const CrossInfo& i
     edgeCrossings.insert(at, info);
 }
 
+// Puts the crossings of one edge, in the order they were found, in the order
+// `InsertInEdgeOrder` gives them one by one. Without a position that is not a
+// number that is a stable sort by position, which an edge crossed many times
+// (a comb's base) needs instead of one insertion per crossing.
+void OrderAlongEdge(std::vector<CrossInfo>& edgeCrossings) {
+    const auto before = [](const CrossInfo& a, const CrossInfo& b) { return a.Ratio1 < b.Ratio1; };
+    if (std::none_of(edgeCrossings.begin(), edgeCrossings.end(),
+                     [](const CrossInfo& c) { return std::isnan(c.Ratio1); })) {
+        std::stable_sort(edgeCrossings.begin(), edgeCrossings.end(), before);
+        return;
+    }
+    const std::vector<CrossInfo> found = std::move(edgeCrossings);
+    edgeCrossings.clear();
+    for (const CrossInfo& info : found) {
+        InsertInEdgeOrder(edgeCrossings, info);
+    }
+}
+
 // Whether every point of the box [min, max] lies at least the tolerance off the
 // line of `frame`, all on the same side; then no cutter edge passes through the
 // line and the subject edge has no crossings. The distance is linear in the
@@ -146,9 +164,10 @@ void CutterCrossings::AppendEdge(const SegmentFrame& frame, Point2D e, int index
         }
         const double x = CrossX(p, q);
         if (OnEdge(x, frame.L)) {
-            InsertInEdgeOrder(edgeCrossings, MakeCrossInfo(frame, e, index, static_cast<int>(j), p, q, x));
+            edgeCrossings.push_back(MakeCrossInfo(frame, e, index, static_cast<int>(j), p, q, x));
         }
     }
+    OrderAlongEdge(edgeCrossings);
     out.insert(out.end(), edgeCrossings.begin(), edgeCrossings.end());
 }
 

@@ -34,33 +34,48 @@ bool OpeningInclude_GetDistance(const Point2DArray& outline, const Point2DArray&
     constexpr double infinity = std::numeric_limits<double>::infinity();
     const std::vector<Point2D> from(outline.begin(), outline.end());
     const std::vector<Point2D> to(hole.begin(), hole.end());
+    // The first band, the pairs at the shortest length, comes out of the same pass
+    // that finds that length and the next one.
+    std::vector<Pair> pairs;
     double shortest = infinity;
-    for (const Point2D a : from) {
-        for (const Point2D b : to) {
-            shortest = std::min(shortest, DistanceSq(a, b));
+    double nextPositive = infinity;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        for (std::size_t j = 0; j < to.size(); ++j) {
+            const double distance = DistanceSq(from[i], to[j]);
+            if (distance < shortest) {
+                nextPositive = shortest;
+                shortest = distance;
+                pairs.clear();
+            } else if (distance > shortest && distance < nextPositive) {
+                nextPositive = distance;
+            }
+            if (distance == shortest) {
+                pairs.push_back({distance, static_cast<int>(i), static_cast<int>(j)});
+            }
         }
     }
     if (!(shortest < infinity)) {
         return false;
     }
     constexpr int bands = 8;
-    std::vector<Pair> pairs;
     double lower = -1.0;
     double upper = shortest;
     for (int band = 0; band <= bands; ++band) {
-        pairs.clear();
-        double nextPositive = infinity;
-        for (std::size_t i = 0; i < from.size(); ++i) {
-            for (std::size_t j = 0; j < to.size(); ++j) {
-                const double distance = DistanceSq(from[i], to[j]);
-                if (distance > lower && distance <= upper && distance < infinity) {
-                    pairs.push_back({distance, static_cast<int>(i), static_cast<int>(j)});
-                } else if (distance > upper && distance < nextPositive) {
-                    nextPositive = distance;
+        if (band > 0) {
+            pairs.clear();
+            nextPositive = infinity;
+            for (std::size_t i = 0; i < from.size(); ++i) {
+                for (std::size_t j = 0; j < to.size(); ++j) {
+                    const double distance = DistanceSq(from[i], to[j]);
+                    if (distance > lower && distance <= upper && distance < infinity) {
+                        pairs.push_back({distance, static_cast<int>(i), static_cast<int>(j)});
+                    } else if (distance > upper && distance < nextPositive) {
+                        nextPositive = distance;
+                    }
                 }
             }
+            std::sort(pairs.begin(), pairs.end());
         }
-        std::sort(pairs.begin(), pairs.end());
         for (const Pair& pair : pairs) {
             const Point2D a = from[static_cast<std::size_t>(pair.Outline)];
             const Point2D b = to[static_cast<std::size_t>(pair.Hole)];

@@ -190,14 +190,16 @@ bool AgreesBesideEdges(const std::vector<const Point2DArray*>& rings, const Edge
         return std::any_of(near.begin(), near.end(),
                            [p](const EdgeGrid* grid) { return NearAnyEdge(*grid, p, clearance); });
     };
-    return AllSampledEdges(rings, SideSamples, [&](Point2D a, Point2D b) {
+    return AllEdges(rings, [&](Point2D a, Point2D b) {
         Point2D first;
         Point2D second;
         if (!BesidePoints(a, b, clearance, first, second)) {
             return true;
         }
+        // The winding numbers first: they agree almost everywhere, and only where
+        // they do not is the nearness to an edge (three grid queries) asked.
         for (const Point2D p : {first, second}) {
-            if (!nearAnyEdge(p) && WindingSum(results, p) != (expected(p) ? 1 : 0)) {
+            if (WindingSum(results, p) != (expected(p) ? 1 : 0) && !nearAnyEdge(p)) {
                 return false;
             }
         }
@@ -314,7 +316,7 @@ bool HasSoundSides(std::span<const Point2DArray> rings) {
 }
 
 bool SidesSound(std::span<const Point2DArray> rings, const EdgeGrid& grid) {
-    return AllSampledEdges(rings, SideSamples, [&grid](Point2D a, Point2D b) {
+    return AllEdges(rings, [&grid](Point2D a, Point2D b) {
         Point2D left;
         Point2D right;
         const auto vertexNear = [&grid](Point2D p, double radius) {

@@ -7,6 +7,7 @@
 #include "ostrel/math/collection/Point2DArray.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -113,6 +114,21 @@ enum class Placement { FirstVertexOutside, InteriorOutside, Inside };
 /// Appends the vertices of `ring` from `from` up to and including `to`, wrapping (at most one turn).
 void AppendRun(Point2DArray& out, const Point2DArray& ring, int from, int to);
 
+/// Cutters with the cutters that touch or overlap one another united: each group that grows
+/// from a `failed` cutter over the cutters it touches, and theirs, replaced by the group's
+/// union in the place of its first member. A group is united only when its union is one
+/// outline without holes that `Combine` reports nothing for.
+struct UnitedCutters {
+    std::vector<Point2DArray> Cutters; ///< The cutters after uniting.
+    std::vector<int> NewIndex;         ///< For every original cutter, its place in `Cutters`.
+};
+
+/// `UnitedCutters` of `cutters` (only the `usable` ones take part); no value when no group was
+/// united.
+[[nodiscard]] std::optional<UnitedCutters> UniteTouchingCutters(std::span<const Point2DArray> cutters,
+                                                                const std::vector<bool>& failed,
+                                                                const std::vector<bool>& usable);
+
 // Inputs (Point2DArrayRegionInput.cpp).
 
 /// Whether a coordinate of `ring` is not finite.
@@ -148,7 +164,7 @@ void RemoveSpikes(Point2DArray& ring);
 [[nodiscard]] bool FindInteriorPoint(const Point2DArray& ring, Point2D& p);
 /// Whether the rings together bound a region once: just left of every edge the summed winding
 /// number is 1, just right of it 0 (edges walked there and back, bridges and spikes, are
-/// passed over). Large rings are checked on a sample of edges.
+/// passed over). Every edge is checked.
 [[nodiscard]] bool HasSoundSides(std::span<const Point2DArray> rings);
 /// `HasSoundSides` with `grid`, the grid of the rings' edges, built already.
 [[nodiscard]] bool SidesSound(std::span<const Point2DArray> rings, const EdgeGrid& grid);

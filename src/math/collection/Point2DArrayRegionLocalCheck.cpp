@@ -94,17 +94,11 @@ private:
     std::size_t mask = 0;
 };
 
-// Calls `visit(edge)` for every edge of the list, or an even sample of about
-// `samples` of them; false at the first visit that gives false.
+// Calls `visit(a, b)` for every edge a → b of the list; false at the first visit
+// that gives false.
 template <typename Visit>
-bool AllSampled(const std::vector<Edge>& edges, std::size_t samples, Visit visit) {
-    const std::size_t stride = std::max<std::size_t>(1, edges.size() / samples);
-    for (std::size_t i = 0; i < edges.size(); i += stride) {
-        if (!visit(edges[i].A, edges[i].B)) {
-            return false;
-        }
-    }
-    return true;
+bool AllOf(const std::vector<Edge>& edges, Visit visit) {
+    return std::all_of(edges.begin(), edges.end(), [&visit](const Edge& e) { return visit(e.A, e.B); });
 }
 
 // The edges of a ring, as a list.
@@ -215,7 +209,7 @@ public:
             }
         });
         const auto sound = [this](Point2D a, Point2D b) { return SideIsSound(a, b); };
-        return AllSampled(change_.Added, SideSamples, sound) && AllSampled(keptInChange, SideSamples, sound);
+        return AllOf(change_.Added, sound) && AllOf(keptInChange, sound);
     }
 
     // New vertices lie in the piece and outside the opening (or in the piece or
@@ -230,7 +224,7 @@ public:
             const bool inPiece = IsInsideOrOn(PieceSpatial(q));
             return opening ? inPiece && !IsStrictlyInside(region_, q) : inPiece || IsInsideOrOn(region_, q);
         };
-        return AllSampled(vertices, VertexSamples, inPlace) && (!opening || KeptVerticesOutsideOpening());
+        return AllOf(vertices, inPlace) && (!opening || KeptVerticesOutsideOpening());
     }
 
     // The region beside the changed edges, the polygon's edges and the kept edges
@@ -246,10 +240,8 @@ public:
                 keptNearRegion.push_back(e);
             }
         });
-        return AllSampled(change_.Added, SideSamples, agrees) &&
-               AllSampled(change_.Removed, SideSamples, agrees) &&
-               (change_.KeptIsPiece || AllSampled(EdgesOf(region_), SideSamples, agrees)) &&
-               AllSampled(keptNearRegion, SideSamples, agrees);
+        return AllOf(change_.Added, agrees) && AllOf(change_.Removed, agrees) &&
+               (change_.KeptIsPiece || AllOf(EdgesOf(region_), agrees)) && AllOf(keptNearRegion, agrees);
     }
 
 private:
@@ -412,8 +404,7 @@ private:
         } else {
             std::for_each(change_.KeptVertices.begin(), change_.KeptVertices.end(), nearRegion);
         }
-        return AllSampled(near, VertexSamples,
-                          [&](Point2D q, Point2D) { return !IsStrictlyInside(region_, q); });
+        return AllOf(near, [&](Point2D q, Point2D) { return !IsStrictlyInside(region_, q); });
     }
 
     // Whether a point just beside a–b on either side that no edge comes near has the

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <queue>
 #include <span>
 #include <tuple>
@@ -205,6 +206,9 @@ private:
     // sorting all the bridges. A failed join leaves the piece unchanged, so the
     // bridges found stay valid.
     bool Bridge(Piece& piece) {
+        if (mode == RegionMode::Cliping) {
+            return ClipInside(piece);
+        }
         using Entry = std::tuple<double, std::size_t, bool>; // length, cutter, exact
         std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
         std::vector<BridgeEnds> bridges(cutters.size());
@@ -245,6 +249,28 @@ private:
         return false;
     }
 
+    // A clip region inside the piece becomes the piece; it needs no bridge, so one
+    // whose corners touch the piece's sides (and has none) is taken too. Whether
+    // one was.
+    bool ClipInside(Piece& piece) {
+        for (std::size_t k = 0; k < cutters.size(); ++k) {
+            if (piece.States[k] != StatePending) {
+                continue;
+            }
+            const int state = OpeningInclude(piece.Points, cutters[k], mode, BridgeEnds{},
+                                             cache.PlacementOf(piece.Points, k), piece.Sound);
+            if (state != StatePending) {
+                piece.States[k] = state;
+            }
+            if (state == StateApplied) {
+                piece.Sound = true;
+                cache.Reset();
+                return true;
+            }
+        }
+        return false;
+    }
+
     void ProcessPiece(std::vector<Piece>& pieces, std::size_t p) {
         // Every restart settles one more cutter, so there are at most as many
         // rounds as cutters (plus the last one that changes nothing).
@@ -274,6 +300,89 @@ private:
     RegionCutterCache cache{cutters};
 };
 
+// One run of the cutters over the prepared subject: the pieces with their states.
+std::vector<Piece> CutPieces(const Point2DArray& subject, bool sound,
+                             std::span<const Point2DArray> cutterList, RegionMode mode, bool inPlace) {
+    std::vector<int> states;
+    std::vector<Point2DArray> cutters = PrepareCutters(cutterList, mode, states);
+    if (!inPlace) {
+        SkipDuplicates(cutters, states);
+    }
+    std::vector<Piece> pieces;
+    pieces.push_back({subject, states, false, sound});
+    CutRun(mode, std::move(cutters), inPlace, pieces.front().Points).Run(pieces);
+    return pieces;
+}
+
+// The distinct cutters not applied to some piece left.
+std::size_t CountNotApplied(const std::vector<Piece>& pieces, std::size_t count) {
+    std::size_t notApplied = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const bool reported = std::any_of(pieces.begin(), pieces.end(), [k](const Piece& piece) {
+            return !piece.Removed && piece.States[k] != StateApplied;
+        });
+        notApplied += reported ? 1 : 0;
+    }
+    return notApplied;
+}
+
+// The area of the pieces left.
+double RemainingArea(const std::vector<Piece>& pieces) {
+    double area = 0.0;
+    for (const Piece& piece : pieces) {
+        area += piece.Removed ? 0.0 : SignedArea(piece.Points);
+    }
+    return area;
+}
+
+// Openings that failed where they touch or overlap other openings (one inside
+// another sharing vertices, two along each other's sides) are cut once more,
+// united with the openings they touch. The second run replaces the first when it
+// cuts more away; the states then speak of the original openings, each member of
+// a union taking the union's state.
+void RetryUnited(const Point2DArray& subject, bool sound, std::span<const Point2DArray> cutterList,
+                 bool inPlace, std::vector<Piece>& pieces) {
+    const std::size_t count = cutterList.size();
+    std::vector<bool> failed(count, false);
+    std::vector<bool> usable(count, true);
+    for (const Piece& piece : pieces) {
+        for (std::size_t k = 0; k < count && !piece.Removed; ++k) {
+            failed[k] = failed[k] || piece.States[k] == StateFailed || piece.States[k] == StatePending;
+            usable[k] = usable[k] && piece.States[k] != StateSkipped;
+        }
+    }
+    if (std::find(failed.begin(), failed.end(), true) == failed.end()) {
+        return;
+    }
+    const std::optional<UnitedCutters> united = UniteTouchingCutters(cutterList, failed, usable);
+    if (!united) {
+        return;
+    }
+    std::vector<Piece> again = CutPieces(subject, sound, united->Cutters, RegionMode::Opening, inPlace);
+    for (Piece& piece : again) {
+        std::vector<int> states(count);
+        for (std::size_t k = 0; k < count; ++k) {
+            states[k] = piece.States[static_cast<std::size_t>(united->NewIndex[k])];
+        }
+        piece.States = std::move(states);
+    }
+    // A failed opening that had nothing left to cut (inside one applied before)
+    // stays reported: the united run must cut away more than a tolerance band
+    // along the unions, and leave no more openings unapplied.
+    std::vector<int> members(united->Cutters.size(), 0);
+    for (const int j : united->NewIndex) {
+        ++members[static_cast<std::size_t>(j)];
+    }
+    double band = 0.0;
+    for (std::size_t j = 0; j < members.size(); ++j) {
+        band += members[j] > 1 ? 0.0005 * Perimeter(united->Cutters[j]) : 0.0;
+    }
+    if (RemainingArea(again) < RemainingArea(pieces) - band &&
+        CountNotApplied(again, count) <= CountNotApplied(pieces, count)) {
+        pieces = std::move(again);
+    }
+}
+
 // The static forms: `source` cut by every cutter into pieces.
 Point2DArrayArray CutIntoPieces(const Point2DArray& source, std::span<const Point2DArray> cutterList,
                                 RegionMode mode, std::vector<int>* errors) {
@@ -298,13 +407,11 @@ Point2DArrayArray CutIntoPieces(const Point2DArray& source, std::span<const Poin
         result.Add(std::move(subject)); // cleaned and counter-clockwise, as a run leaves it
         return result;
     }
-    std::vector<int> states;
-    std::vector<Point2DArray> cutters = PrepareCutters(cutterList, mode, states);
-    SkipDuplicates(cutters, states);
-    std::vector<Piece> pieces;
     const bool sound = IsSoundSubject(subject);
-    pieces.push_back({std::move(subject), states, false, sound});
-    CutRun(mode, std::move(cutters), false, pieces.front().Points).Run(pieces);
+    std::vector<Piece> pieces = CutPieces(subject, sound, cutterList, mode, false);
+    if (mode == RegionMode::Opening) {
+        RetryUnited(subject, sound, cutterList, false, pieces);
+    }
     for (Piece& piece : pieces) {
         if (piece.Removed) {
             continue;
@@ -324,20 +431,20 @@ std::vector<int> CutInPlace(Point2DArray& subject, std::span<const Point2DArray>
                             RegionMode mode) {
     std::vector<int> notApplied;
     const std::size_t count = cutterList.size();
-    std::vector<int> states;
-    std::vector<Point2DArray> cutters = PrepareCutters(cutterList, mode, states);
-    std::vector<Piece> pieces;
-    Point2DArray prepared = PrepareSubject(subject);
-    if (!IsDegenerate(prepared) && !IsRefused(prepared) && count > 0) {
-        const bool sound = IsSoundSubject(prepared);
-        pieces.push_back({std::move(prepared), states, false, sound});
-        CutRun(mode, std::move(cutters), true, pieces.front().Points).Run(pieces);
-        states = pieces.front().States;
-    } else {
-        std::fill(states.begin(), states.end(), StatePending);
+    const Point2DArray prepared = PrepareSubject(subject);
+    if (IsDegenerate(prepared) || IsRefused(prepared) || count == 0) {
+        for (std::size_t k = 0; k < count; ++k) {
+            notApplied.push_back(static_cast<int>(k));
+        }
+        return notApplied;
+    }
+    const bool sound = IsSoundSubject(prepared);
+    std::vector<Piece> pieces = CutPieces(prepared, sound, cutterList, mode, true);
+    if (mode == RegionMode::Opening) {
+        RetryUnited(prepared, sound, cutterList, true, pieces);
     }
     for (std::size_t k = 0; k < count; ++k) {
-        if (states[k] != StateApplied) {
+        if (pieces.front().States[k] != StateApplied) {
             notApplied.push_back(static_cast<int>(k));
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Pieces shared by the checks of the region operations' results: edges of closed
-// rings, winding steps, sampling and tolerances.
+// rings, winding steps and tolerances.
 
 #include "Point2DArrayRegionInternal.h"
 
@@ -41,11 +41,6 @@ inline int WindingStep(Point2D a, Point2D b, Point2D p) {
 inline double Slack(Point2D a, Point2D b) {
     return 1e-9 * (1.0 + std::max({std::abs(a.X), std::abs(a.Y), std::abs(b.X), std::abs(b.Y)}));
 }
-
-/// Rings with more edges than this have their sides checked on an even sample.
-inline constexpr std::size_t SideSamples = 256;
-/// Vertices beyond this count are checked on an even sample.
-inline constexpr std::size_t VertexSamples = 256;
 
 /// Room for the tolerance of the crossings along both boundaries.
 inline double AreaTolerance(const Point2DArray& a, const Point2DArray& b) {
@@ -102,21 +97,15 @@ inline const Point2DArray& RingOf(const Point2DArray* ring) {
     return *ring;
 }
 
-/// Calls `visit(a, b)` for every edge a → b of the rings, or for an even sample
-/// of about `samples` of them; false at the first visit that gives false.
+/// Calls `visit(a, b)` for every edge a → b of the rings; false at the first visit that
+/// gives false.
 template <typename Rings, typename Visit>
-inline bool AllSampledEdges(const Rings& rings, std::size_t samples, Visit visit) {
-    std::size_t total = 0;
-    for (const auto& r : rings) {
-        total += static_cast<std::size_t>(RingOf(r).Count());
-    }
-    const std::size_t stride = std::max<std::size_t>(1, total / samples);
-    std::size_t index = 0;
+inline bool AllEdges(const Rings& rings, Visit visit) {
     for (const auto& r : rings) {
         const Point2DArray& ring = RingOf(r);
         const int n = ring.Count();
         for (int i = 0; i < n; ++i) {
-            if (index++ % stride == 0 && !visit(ring[i], ring[(i + 1) % n])) {
+            if (!visit(ring[i], ring[(i + 1) % n])) {
                 return false;
             }
         }
@@ -124,10 +113,10 @@ inline bool AllSampledEdges(const Rings& rings, std::size_t samples, Visit visit
     return true;
 }
 
-/// Calls `test` for every vertex of the rings, or an even sample of them.
+/// Calls `test` for every vertex of the rings; false at the first that gives false.
 template <typename Test>
 inline bool AllVertices(std::span<const Point2DArray> rings, Test test) {
-    return AllSampledEdges(rings, VertexSamples, [&test](Point2D a, Point2D) { return test(a); });
+    return AllEdges(rings, [&test](Point2D a, Point2D) { return test(a); });
 }
 
 /// Whether `p` lies closer than `clearance` to the segment a–b.

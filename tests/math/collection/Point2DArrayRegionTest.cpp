@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <numeric>
 #include <vector>
 
 namespace Ostrel::Math {
@@ -175,6 +177,59 @@ TEST(Point2DArrayRegion, OpeningsMeetingABridgedOpeningAtItsBridgeVertex) {
         EXPECT_TRUE(inPlace.Opening(Point2DArrayArray{Square(4, 4, 6, 6), c.second}).empty());
         EXPECT_NEAR(inPlace.GetArea(), c.area, 1e-9);
     }
+}
+
+// Openings inside one another or along one another's sides that share vertices:
+// the later ones used to fail on the keyhole the earlier ones left (area 396 for
+// the first case in the first order, error [1]). Every order gives the region.
+TEST(Point2DArrayRegion, OpeningsSharingVerticesGiveTheRegionInAnyOrder) {
+    struct Case {
+        const char* name;
+        std::vector<Point2DArray> openings;
+        double area;
+    };
+    const Case cases[] = {
+        {"nested at a corner", {Square(8, 8, 9, 12), Square(8, 8, 12, 12)}, 384.0},
+        {"three nested at a corner", {Square(8, 8, 9, 9), Square(8, 8, 10, 10), Square(8, 8, 12, 12)}, 384.0},
+        {"two bars along the sides of a square",
+         {Square(8, 8, 12, 9), Square(8, 8, 9, 12), Square(8, 8, 12, 12)},
+         384.0},
+        {"nested along a side", {Square(8, 9, 9, 11), Square(8, 8, 12, 12)}, 384.0},
+        {"side by side", {Square(4, 4, 6, 6), Square(6, 4, 8, 6)}, 392.0},
+    };
+    const Point2DArray wall = Square(0, 0, 20, 20);
+    for (const Case& c : cases) {
+        std::vector<int> order(c.openings.size());
+        std::iota(order.begin(), order.end(), 0);
+        do {
+            SCOPED_TRACE(::testing::Message() << c.name << ", order " << ::testing::PrintToString(order));
+            Point2DArrayArray openings;
+            for (const int k : order) {
+                openings.Add(c.openings[static_cast<std::size_t>(k)]);
+            }
+            std::vector<int> errors;
+            const Point2DArrayArray result = Point2DArray::Opening(wall, openings, &errors);
+            EXPECT_TRUE(errors.empty());
+            ASSERT_EQ(result.Count(), 1);
+            EXPECT_FALSE(result[0].IsClockwise());
+            EXPECT_NEAR(result[0].GetArea(), c.area, 1e-9);
+            Point2DArray inPlace = wall;
+            EXPECT_TRUE(inPlace.Opening(openings).empty());
+            EXPECT_NEAR(inPlace.GetArea(), c.area, 1e-9);
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
+// A clip region whose corners touch the sides has no bridge to the outline; it
+// used to be left unapplied (the square back, error [0]).
+TEST(Point2DArrayRegion, ClipRegionTouchingTheSidesIsTheResult) {
+    const Point2DArray diamond{{5, 0}, {10, 5}, {5, 10}, {0, 5}};
+    std::vector<int> errors;
+    ExpectRings(Point2DArray::Cliping(Square10(), diamond, &errors), {{{5, 0}, {10, 5}, {5, 10}, {0, 5}}});
+    EXPECT_TRUE(errors.empty());
+    Point2DArray inPlace = Square10();
+    EXPECT_TRUE(inPlace.Cliping(diamond).empty());
+    EXPECT_DOUBLE_EQ(inPlace.GetArea(), 50.0);
 }
 
 TEST(Point2DArrayRegion, LargeTriangleLeavesTheCornerTriangles) {
