@@ -22,6 +22,10 @@ Point2DArray LocalOpening(const PointArray& points, Point basePoint, Point norma
     return local;
 }
 
+bool HasOutside(SpatialResult where) {
+    return (static_cast<unsigned>(where) & static_cast<unsigned>(SpatialResult::OutSide)) != 0;
+}
+
 // The cutter read counter-clockwise, as the region operations expect it.
 Point2DArray CounterClockwise(const Point2DArray& vtxs) {
     Point2DArray cutter = vtxs.Clone();
@@ -69,11 +73,16 @@ bool Polyface::Cliping(const Point2DArray& vtxs, std::vector<Polyface>* polyface
     if (vertexs.IsClockwise()) {
         vertexs.Reverse();
     }
+    const Point2DArray cutter = CounterClockwise(vtxs);
     std::vector<int> errors;
-    Point2DArrayArray pieces = Point2DArray::Cliping(vertexs, CounterClockwise(vtxs), &errors);
+    Point2DArrayArray pieces = Point2DArray::Cliping(vertexs, cutter, &errors);
     if (polyfaceResults != nullptr) {
         for (Polyface& piece : Wrap(std::move(pieces))) {
-            polyfaceResults->push_back(std::move(piece));
+            // A piece the clip was not applied to is still the uncut outline, not a part inside
+            // the cutter: it is reported by the result, not handed out.
+            if (errors.empty() || !HasOutside(cutter.Spatial(piece.vertexs))) {
+                polyfaceResults->push_back(std::move(piece));
+            }
         }
     }
     return errors.empty();

@@ -159,6 +159,11 @@ TEST(PolyfaceClipOutline, ReversesTheOwnOutlineAndClips) {
     ASSERT_EQ(fromWorld.size(), 1u);
     EXPECT_NEAR(fromWorld[0].Vertexs().GetArea(), 16, 1e-9);
 
+    // A cutter that crosses itself cannot be applied: reported, and the uncut face not handed out.
+    std::vector<Polyface> refused;
+    EXPECT_FALSE(face.Cliping(Point2DArray{{-5, -5}, {15, 15}, {15, -5}, {-5, 15}}, &refused));
+    EXPECT_TRUE(refused.empty());
+
     EXPECT_TRUE(face.Cliping(cutter));
     EXPECT_NEAR(face.Vertexs().GetArea(), 25, 1e-9);
 }

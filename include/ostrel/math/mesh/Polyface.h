@@ -130,8 +130,10 @@ public:
     /// The simple parts of a self-crossing outline, counter-clockwise, one polyface per part;
     /// with `openings` null the holes are bridged into their outlines.
     [[nodiscard]] std::vector<Polyface> DivideTwist(std::map<int, Point2DArrayArray>* openings) const;
-    /// Makes the outline counter-clockwise in place, clips it to `vtxs` and appends one polyface
-    /// per piece to `polyfaceResults` (may be null); true when the clip was applied everywhere.
+    /// Makes the outline counter-clockwise in place, clips it to `vtxs` (read counter-clockwise)
+    /// and appends one polyface per piece to `polyfaceResults` (may be null); true when the clip
+    /// was applied everywhere. A piece it could not be applied to, which reaches outside `vtxs`,
+    /// is not appended.
     bool Cliping(const Point2DArray& vtxs, std::vector<Polyface>* polyfaceResults);
     /// `Cliping(CreateOpeningPoints(points), polyfaceResults)`.
     bool Cliping(const PointArray& points, std::vector<Polyface>* polyfaceResults);
