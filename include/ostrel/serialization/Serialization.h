@@ -47,6 +47,7 @@ class PointFArray;
 struct PointIndex;
 class PointRArray;
 struct Polygon;
+class Polyface;
 struct RangeF;
 struct RangeF2D;
 struct Rectangle;
@@ -90,7 +91,7 @@ using SerializableTypes =
              Math::DivideSetting, Math::Line, Math::Circle, Math::Arc, Math::Ellipse, Math::EllipseArc,
              Math::Bezier, Math::Rectangle, Math::Box, Math::Polygon, Math::Triangle, Math::Trapezoid,
              Math::ShapeOfHType, Math::ShapeOfOType, Math::PointArray, Math::Point2DArray,
-             Math::Point2DArrayArray, Math::PointFArray, Math::PointRArray, Math::Mesh>;
+             Math::Point2DArrayArray, Math::PointFArray, Math::PointRArray, Math::Mesh, Math::Polyface>;
 
 template <class T, class List>
 inline constexpr bool IsListed = false;
