@@ -79,8 +79,10 @@ bool Polyface::Cliping(const Point2DArray& vtxs, std::vector<Polyface>* polyface
     if (polyfaceResults != nullptr) {
         for (Polyface& piece : Wrap(std::move(pieces))) {
             // A piece the clip was not applied to is still the uncut outline, not a part inside
-            // the cutter: it is reported by the result, not handed out.
-            if (errors.empty() || !HasOutside(cutter.Spatial(piece.vertexs))) {
+            // the cutter: it is reported by the result, not handed out. Nor is a ring of
+            // fewer than 3 points (what an empty outline gives back).
+            if (piece.vertexs.Count() >= 3 &&
+                (errors.empty() || !HasOutside(cutter.Spatial(piece.vertexs)))) {
                 polyfaceResults->push_back(std::move(piece));
             }
         }

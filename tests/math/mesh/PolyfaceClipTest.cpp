@@ -211,7 +211,7 @@ TEST(PolyfaceClipPlane, PiecesLieInsideTheFaceAndTheKeptSide) {
         const std::vector<Polyface> pieces = face.Cliping(plane, &lines);
         const double least = Testing::KeptArea(face, plane, 0.001);
         const double most = Testing::KeptArea(face, plane, -0.001);
-        const double slack = 1e-6 * (1 + most);
+        const double slack = Testing::AreaSlack(face, most);
         EXPECT_GE(TotalArea(pieces), least - slack) << "round " << round;
         EXPECT_LE(TotalArea(pieces), most + slack) << "round " << round;
         for (const Polyface& piece : pieces) {

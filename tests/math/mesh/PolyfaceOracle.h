@@ -49,6 +49,21 @@ inline double KeptArea(const Polyface& face, const Plane& plane, double margin =
     return std::abs(twice) / 2.0;
 }
 
+/// The length of the closed outline.
+inline double Perimeter(const Point2DArray& ring) {
+    double length = 0.0;
+    for (int i = 0; i < ring.Count(); ++i) {
+        length += (ring[(i + 1) % ring.Count()] - ring[i]).Length();
+    }
+    return length;
+}
+
+/// How far the pieces' area may stray from the exact kept part: rounding, and the tolerance by
+/// which near points are merged (moving the boundary by up to 0.001 along its length).
+inline double AreaSlack(const Polyface& face, double area) {
+    return 1e-6 * (1 + area) + 0.001 * Perimeter(face.Vertexs());
+}
+
 /// Whether every point of `piece` lies on the kept side of `plane` and inside or on `face`,
 /// within `tolerance`; and the middle of every piece edge inside or on the face.
 inline bool InsideFaceAndKept(const Polyface& piece, const Polyface& face, const Plane& plane,
