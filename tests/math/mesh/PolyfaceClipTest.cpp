@@ -89,6 +89,16 @@ TEST(PolyfaceClipPlane, ClockwiseOutlineKeepsItsNotch) {
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_TRUE(kept[0].Vertexs().IsNear(
         {{30, 0}, {0, 0}, {0, 15}, {10, 15}, {10, 10}, {20, 10}, {20, 15}, {30, 15}}));
+    // The box and rectangle forms cut with the same planes.
+    const Point2DArray notched{{30, 0}, {0, 0}, {0, 15}, {10, 15}, {10, 10}, {20, 10}, {20, 15}, {30, 15}};
+    const Rectangle lower(Point(15, 5, 10), Point(0, 0, 1), Point(1, 0, 0), 40, 20);
+    const std::vector<Polyface> framed = face.ClipingRectangle(lower);
+    ASSERT_EQ(framed.size(), 1u);
+    EXPECT_TRUE(framed[0].Vertexs().IsNear(notched));
+    const std::vector<Polyface> boxed =
+        face.ClipingBox(Box(Point(15, 5, 0), Point(0, 0, 1), Point(1, 0, 0), 40, 20, 20));
+    ASSERT_EQ(boxed.size(), 1u);
+    EXPECT_TRUE(boxed[0].Vertexs().IsNear(notched));
     // Counter-clockwise, the same face gives the same region listed the other way round.
     Point2DArray counter = face.Vertexs();
     counter.Reverse();
