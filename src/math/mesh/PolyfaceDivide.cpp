@@ -2,10 +2,12 @@
 //
 // Pieces are fans cut off at the current first point: the piece R[0] … R[k] is cut off along the
 // chord R[0]–R[k] when that chord is a true diagonal of the remaining outline R (inside R at both
-// ends, meeting no other edge and passing no other vertex within the tolerance). A chord that
-// only grazes a vertex would let a piece spill outside the outline, so touching counts as
-// crossing. When no chord from R[0] works, the next point of R is tried as the fan's centre: a
-// simple polygon always has a diagonal cutting off an ear, so the cutting never stalls on one.
+// ends, meeting no other edge and passing through no other vertex), judged by the exact
+// orientation predicate. A chord that only grazes a vertex would let a piece spill outside the
+// outline, so touching counts as crossing; a tolerance there would refuse every chord of a
+// finely divided arc, whose vertices lie within it of their chords. When no chord from R[0] works, the next
+// point of R is tried as the fan's centre: a simple polygon always has a diagonal cutting off an ear, so the
+// cutting never stalls on one.
 #include "ostrel/math/mesh/Polyface.h"
 
 #include "../collection/ExactOrientation.h"
@@ -28,13 +30,10 @@ double Cross(Point2D a, Point2D b) {
     return a.X * b.Y - a.Y * b.X;
 }
 
-// The distance from `p` to the segment a–b.
-double SegmentDistance(Point2D p, Point2D a, Point2D b) {
-    const Point2D ab = b - a;
-    const double lengthSq = Point2D::Dot(ab, ab);
-    double t = lengthSq > 0.0 ? Point2D::Dot(p - a, ab) / lengthSq : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    return (p - (a + ab * t)).Length();
+// Whether `p` lies on the closed segment a–b (exactly).
+bool OnSegment(Point2D a, Point2D b, Point2D p) {
+    return Orient(a, b, p) == 0 && std::min(a.X, b.X) <= p.X && p.X <= std::max(a.X, b.X) &&
+           std::min(a.Y, b.Y) <= p.Y && p.Y <= std::max(a.Y, b.Y);
 }
 
 // Whether the direction from vertex i to `p` starts into the interior of the counter-clockwise
@@ -55,23 +54,34 @@ bool CrossProperly(Point2D p, Point2D q, Point2D r, Point2D s) {
     return Orient(p, q, r) * Orient(p, q, s) < 0 && Orient(r, s, p) * Orient(r, s, q) < 0;
 }
 
-// Whether R[0]–R[k] is a diagonal of the counter-clockwise ring `ring` (2 ≤ k ≤ count − 2).
+// Whether R[0]–R[k] is a diagonal of the counter-clockwise ring `ring` (2 ≤ k ≤ count − 2),
+// decided exactly: inside the corner at both ends, passing through no other vertex and meeting
+// no other edge. Ends nearer than the tolerance (which the piece would merge) are refused.
 bool IsDiagonal(const Point2DArray& ring, int k) {
     const int count = ring.Count();
     const Point2D a = ring[0];
     const Point2D b = ring[k];
-    if ((b - a).Length() < NearEpsilon || !InCorner(ring, 0, b) || !InCorner(ring, k, a)) {
+    if ((std::abs(b.X - a.X) < NearEpsilon && std::abs(b.Y - a.Y) < NearEpsilon) || !InCorner(ring, 0, b) ||
+        !InCorner(ring, k, a)) {
         return false;
     }
+    const Point2D low(std::min(a.X, b.X), std::min(a.Y, b.Y));
+    const Point2D high(std::max(a.X, b.X), std::max(a.Y, b.Y));
     for (int j = 0; j < count; ++j) {
         const int next = (j + 1) % count;
-        if (j != 0 && j != k && SegmentDistance(ring[j], a, b) < NearEpsilon) {
+        // An edge whose box misses the chord's meets it nowhere.
+        const Point2D p = ring[j];
+        const Point2D q = ring[next];
+        if (std::max(p.X, q.X) < low.X || std::min(p.X, q.X) > high.X || std::max(p.Y, q.Y) < low.Y ||
+            std::min(p.Y, q.Y) > high.Y) {
+            continue;
+        }
+        if (j != 0 && j != k && OnSegment(a, b, ring[j])) {
             return false;
         }
         const bool incident = j == 0 || next == 0 || j == k || next == k;
-        if (!incident && (CrossProperly(a, b, ring[j], ring[next]) ||
-                          SegmentDistance(a, ring[j], ring[next]) < NearEpsilon ||
-                          SegmentDistance(b, ring[j], ring[next]) < NearEpsilon)) {
+        if (!incident && (CrossProperly(a, b, ring[j], ring[next]) || OnSegment(ring[j], ring[next], a) ||
+                          OnSegment(ring[j], ring[next], b))) {
             return false;
         }
     }

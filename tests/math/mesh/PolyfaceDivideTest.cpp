@@ -77,6 +77,17 @@ TEST(PolyfaceDivideFace, FansFromTheFirstPoint) {
     }
 }
 
+// A circle of radius 20 in 1257 points, 0.1 apart: a chord across three of them passes within
+// 0.0006 of the two between.
+Point2DArray FineArc() {
+    Point2DArray circle;
+    for (int i = 0; i < 1257; ++i) {
+        const double a = 2 * std::numbers::pi * i / 1257;
+        circle.Add(Point2D(20 * std::cos(a), 20 * std::sin(a)));
+    }
+    return circle;
+}
+
 TEST(PolyfaceDivideFace, TilesOutlinesTheFanFromOnePointCannot) {
     struct Case {
         const char* name;
@@ -107,6 +118,8 @@ TEST(PolyfaceDivideFace, TilesOutlinesTheFanFromOnePointCannot) {
          4},
         {"straight runs", {{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}, {5, 10}, {0, 10}, {0, 5}}, 3},
         {"whole face fits", {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, 6},
+        // Every vertex lies within the tolerance of the chords across it.
+        {"finely divided arc", FineArc(), 4},
     };
     for (const Case& c : cases) {
         const std::vector<PointArray> pieces = Flat(c.outline).DivideFace(c.size, Ground);
