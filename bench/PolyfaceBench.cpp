@@ -13,8 +13,8 @@
 //   11600 (cutting the lobe tips). `Polyface::ClipingBox` against `ctIntersection` with the
 //   box's section, the rectangle it cuts out of the face plane.
 // Clipper's paths (micrometres) are built outside the timing, the most favourable reading for
-// Clipper; ours includes reading the plane into the frame. Counters: "pieces" and "area"
-// (mm²) of the result, to show that both compute the same region.
+// Clipper; ours includes building the plane or box from the face and reading it into the frame. Counters:
+// "pieces" and "area" (mm²) of the result, to show that both compute the same region.
 #include "PolygonShapes.h"
 
 #include "ostrel/math/mesh/Polyface.h"
@@ -116,54 +116,50 @@ ClipperLib::Paths ClipperIntersection(const ClipperLib::Path& subject, const Cli
     return solution;
 }
 
-template <Cut C>
-void BM_PolyfacePlane_Ostrel(benchmark::State& state) {
+// Times `clip(face)` on the star of `state.range(0)` points.
+template <class Clip>
+void RunOstrel(benchmark::State& state, Clip clip) {
     const Polyface face = StarFace(static_cast<std::size_t>(state.range(0)));
-    const Plane plane = CuttingPlane(face, C);
     std::vector<Polyface> pieces;
     for (auto _ : state) {
-        pieces = face.Cliping(plane);
+        pieces = clip(face);
         benchmark::DoNotOptimize(pieces.data());
     }
     Report(state, pieces);
+}
+
+// Times Clipper's intersection of the star with the cutter `cutterOf(face)` gives.
+template <class Cutter>
+void RunClipper(benchmark::State& state, Cutter cutterOf) {
+    const Polyface face = StarFace(static_cast<std::size_t>(state.range(0)));
+    const ClipperLib::Path subject = Ostrel::Bench::ToClipper(face.Vertexs());
+    const ClipperLib::Path cutter = Ostrel::Bench::ToClipper(cutterOf(face));
+    ClipperLib::Paths solution;
+    for (auto _ : state) {
+        solution = ClipperIntersection(subject, cutter);
+        benchmark::DoNotOptimize(solution.data());
+    }
+    Report(state, solution);
+}
+
+template <Cut C>
+void BM_PolyfacePlane_Ostrel(benchmark::State& state) {
+    RunOstrel(state, [](const Polyface& face) { return face.Cliping(CuttingPlane(face, C)); });
 }
 
 template <Cut C>
 void BM_PolyfacePlane_Clipper(benchmark::State& state) {
-    const Polyface face = StarFace(static_cast<std::size_t>(state.range(0)));
-    const ClipperLib::Path subject = Ostrel::Bench::ToClipper(face.Vertexs());
-    const ClipperLib::Path cutter = Ostrel::Bench::ToClipper(KeptSquare(face, CuttingPlane(face, C)));
-    ClipperLib::Paths solution;
-    for (auto _ : state) {
-        solution = ClipperIntersection(subject, cutter);
-        benchmark::DoNotOptimize(solution.data());
-    }
-    Report(state, solution);
+    RunClipper(state, [](const Polyface& face) { return KeptSquare(face, CuttingPlane(face, C)); });
 }
 
 template <Cut C>
 void BM_PolyfaceBox_Ostrel(benchmark::State& state) {
-    const Polyface face = StarFace(static_cast<std::size_t>(state.range(0)));
-    const Box box = CuttingBox(face, C);
-    std::vector<Polyface> pieces;
-    for (auto _ : state) {
-        pieces = face.ClipingBox(box);
-        benchmark::DoNotOptimize(pieces.data());
-    }
-    Report(state, pieces);
+    RunOstrel(state, [](const Polyface& face) { return face.ClipingBox(CuttingBox(face, C)); });
 }
 
 template <Cut C>
 void BM_PolyfaceBox_Clipper(benchmark::State& state) {
-    const Polyface face = StarFace(static_cast<std::size_t>(state.range(0)));
-    const ClipperLib::Path subject = Ostrel::Bench::ToClipper(face.Vertexs());
-    const ClipperLib::Path cutter = Ostrel::Bench::ToClipper(BoxSection(CuttingBox(face, C)));
-    ClipperLib::Paths solution;
-    for (auto _ : state) {
-        solution = ClipperIntersection(subject, cutter);
-        benchmark::DoNotOptimize(solution.data());
-    }
-    Report(state, solution);
+    RunClipper(state, [](const Polyface& face) { return BoxSection(CuttingBox(face, C)); });
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
