@@ -135,6 +135,13 @@ bool SplitByLine(const Point2DArray& ring, const SideLine& line, LineSplit& spli
     // Along this direction the kept side lies to the left.
     const Point2D along(line.B, -line.A);
     std::vector<Crossing> crossings = FindCrossings(ring, s, along);
+    // Far from the origin the noise can swallow every distance behind the line: all kept.
+    if (crossings.empty()) {
+        LineSplit whole;
+        whole.Pieces.Add(ring.Clone());
+        split = std::move(whole);
+        return true;
+    }
     if (crossings.size() % 2 != 0 || !PairAlongLine(crossings)) {
         return false;
     }
