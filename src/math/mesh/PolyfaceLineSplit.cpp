@@ -138,7 +138,9 @@ bool SplitByLine(const Point2DArray& ring, const SideLine& line, LineSplit& spli
     // Far from the origin the noise can swallow every distance behind the line: all kept.
     if (crossings.empty()) {
         LineSplit whole;
-        whole.Pieces.Add(ring.Clone());
+        if (ring.Count() >= 3 && TwiceArea(ring) > 0.0) {
+            whole.Pieces.Add(ring.Clone());
+        }
         split = std::move(whole);
         return true;
     }
