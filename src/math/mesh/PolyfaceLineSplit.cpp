@@ -64,9 +64,10 @@ std::vector<Crossing> FindCrossings(const Point2DArray& ring, const std::vector<
 }
 
 // Pairs each exit with the entry at the other end of its stretch; false when the order along
-// the line does not alternate exit, entry as a simple ring's does.
-bool PairAlongLine(std::vector<Crossing>& crossings) {
-    std::vector<int> order(crossings.size());
+// the line does not alternate exit, entry as a simple ring's does. `order` receives the
+// crossings in their order along the line.
+bool PairAlongLine(std::vector<Crossing>& crossings, std::vector<int>& order) {
+    order.resize(crossings.size());
     for (std::size_t k = 0; k < order.size(); ++k) {
         order[k] = static_cast<int>(k);
     }
@@ -144,7 +145,8 @@ bool SplitByLine(const Point2DArray& ring, const SideLine& line, LineSplit& spli
         split = std::move(whole);
         return true;
     }
-    if (crossings.size() % 2 != 0 || !PairAlongLine(crossings)) {
+    std::vector<int> order;
+    if (crossings.size() % 2 != 0 || !PairAlongLine(crossings, order)) {
         return false;
     }
     // In ring order entries and exits alternate, so an entry's exit is the next crossing.
@@ -168,12 +170,18 @@ bool SplitByLine(const Point2DArray& ring, const SideLine& line, LineSplit& spli
             result.Pieces.Add(std::move(piece));
         }
     }
-    for (const Crossing& c : crossings) {
-        if (c.Exit) {
-            const Point2D end = crossings[static_cast<std::size_t>(c.Partner)].Point;
-            if ((end - c.Point).Length() >= 0.001) {
-                result.Segments.push_back({c.Point, end});
-            }
+    // The stretches in their order along the line; two that meet (at a vertex on the line or a
+    // keyhole bridge) make one segment.
+    for (std::size_t k = 0; k < total; k += 2) {
+        const Point2D from = crossings[static_cast<std::size_t>(order[k])].Point;
+        Point2D to = crossings[static_cast<std::size_t>(order[k + 1])].Point;
+        while (k + 2 < total &&
+               (crossings[static_cast<std::size_t>(order[k + 2])].Point - to).Length() < 0.001) {
+            k += 2;
+            to = crossings[static_cast<std::size_t>(order[k + 1])].Point;
+        }
+        if ((to - from).Length() >= 0.001) {
+            result.Segments.push_back({from, to});
         }
     }
     // The pieces together must have the area of the ring's kept part: the ring clipped to the

@@ -117,6 +117,29 @@ TEST(PolyfaceClipPlane, AConcaveFaceFallsIntoSeveralPieces) {
     EXPECT_EQ(lines.size(), 2u);
 }
 
+TEST(PolyfaceClipPlane, AKeyholeFaceCutsAcrossItsHoleAndBridge) {
+    Polyface face = Level({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    ASSERT_TRUE(face.Opening(Point2DArrayArray{{{3, 3}, {7, 3}, {7, 7}, {3, 7}}}).empty());
+    struct Case {
+        double y;
+        double area;
+        std::size_t segments;
+    };
+    // Keeping y ≥ y0: through the hole two segments; across the bridge one, not cut in two.
+    const Case cases[] = {{5, 42, 2}, {1, 74, 1}};
+    for (const Case& c : cases) {
+        std::vector<Line> lines;
+        const std::vector<Polyface> kept = face.Cliping(Plane(Point(0, c.y, 0), Point(0, 1, 0)), &lines);
+        EXPECT_NEAR(TotalArea(kept), c.area, 1e-9) << c.y;
+        ASSERT_EQ(lines.size(), c.segments) << c.y;
+        double length = 0;
+        for (const Line& line : lines) {
+            length += line.Length();
+        }
+        EXPECT_NEAR(length, c.segments == 2 ? 6 : 10, 1e-9) << c.y;
+    }
+}
+
 TEST(PolyfaceClipBox, FlatBoxClipsBySidesOnly) {
     const Polyface face = Level({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     // Depth 0 at z = 0: the face 10 above it is cut by the four sides alone.
