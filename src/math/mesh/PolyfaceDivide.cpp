@@ -149,8 +149,19 @@ bool AddTriangles(const Point2DArray& ring, std::vector<Point2DArray>& pieces) {
 std::vector<Point2DArray> DividePieces(Point2DArray ring, int devideCnt) {
     const double area = RingArea(ring);
     std::vector<Point2DArray> pieces;
+    // Each search for a fan scans the ring. Outlines with few ears can need many turns of the
+    // fan's centre between cuts; past a budget of searches linear in the outline the rest is
+    // triangulated instead, so the work stays quadratic whatever the input.
+    const long long budget = 64LL * ring.Count() + 64;
+    long long searches = 0;
     int failures = 0;
     while (ring.Count() >= 3) {
+        if (++searches > budget) {
+            if (!AddTriangles(ring, pieces)) {
+                return {};
+            }
+            break;
+        }
         const int k = FindFan(ring, std::min(ring.Count(), devideCnt) - 1);
         if (k == 0) {
             if (++failures < ring.Count()) {

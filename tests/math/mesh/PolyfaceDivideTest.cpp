@@ -29,6 +29,8 @@ Polyface Flat(Point2DArray outline) {
                                         int limit) {
     double area = 0.0;
     std::vector<Point2DArray> plans;
+    std::vector<Point2D> lows;
+    std::vector<Point2D> highs;
     for (const PointArray& piece : pieces) {
         Point2DArray plan(piece);
         if (plan.Count() < 3 || plan.Count() > limit || !plan.IsClockwise()) {
@@ -36,6 +38,8 @@ Polyface Flat(Point2DArray outline) {
                    << "piece of " << plan.Count() << " corners, clockwise " << plan.IsClockwise();
         }
         area += plan.GetArea();
+        lows.push_back(plan.Minimum());
+        highs.push_back(plan.Maximum());
         plans.push_back(std::move(plan));
     }
     if (std::abs(area - outline.GetArea()) > 1e-9 * (1 + outline.GetArea())) {
@@ -46,8 +50,9 @@ Polyface Flat(Point2DArray outline) {
     for (double x = std::floor(low.X) + 0.3137; x < high.X; x += 0.5) {
         for (double y = std::floor(low.Y) + 0.5719; y < high.Y; y += 0.5) {
             int covering = 0;
-            for (const Point2DArray& plan : plans) {
-                covering += plan.AlternateContains(Point2D(x, y)) ? 1 : 0;
+            for (std::size_t i = 0; i < plans.size(); ++i) {
+                const bool inBox = x >= lows[i].X && x <= highs[i].X && y >= lows[i].Y && y <= highs[i].Y;
+                covering += inBox && plans[i].AlternateContains(Point2D(x, y)) ? 1 : 0;
             }
             if (covering != (outline.AlternateContains(Point2D(x, y)) ? 1 : 0)) {
                 return ::testing::AssertionFailure()
@@ -88,6 +93,22 @@ Point2DArray FineArc() {
     return circle;
 }
 
+// A band 3 wide along two turns of a spiral, counter-clockwise.
+Point2DArray SpiralBand() {
+    Point2DArray band;
+    for (int side = 0; side < 2; ++side) {
+        for (int i = 0; i <= 60; ++i) {
+            const double t = 4 * std::numbers::pi * (side == 0 ? i : 60 - i) / 60;
+            const double r = 10 + 5 * t - 3 * side;
+            band.Add(Point2D(r * std::cos(t), r * std::sin(t)));
+        }
+    }
+    if (band.IsClockwise()) {
+        band.Reverse();
+    }
+    return band;
+}
+
 TEST(PolyfaceDivideFace, TilesOutlinesTheFanFromOnePointCannot) {
     struct Case {
         const char* name;
@@ -120,6 +141,8 @@ TEST(PolyfaceDivideFace, TilesOutlinesTheFanFromOnePointCannot) {
         {"whole face fits", {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, 6},
         // Every vertex lies within the tolerance of the chords across it.
         {"finely divided arc", FineArc(), 4},
+        // Few ears: the fan's centre must move on many times between cuts.
+        {"spiral band", SpiralBand(), 4},
     };
     for (const Case& c : cases) {
         const std::vector<PointArray> pieces = Flat(c.outline).DivideFace(c.size, Ground);
