@@ -103,12 +103,14 @@ double RingArea(const Point2DArray& ring) {
 }
 
 // The largest k (at most `limit`) whose fan R[0] … R[k] can be cut off; 0 when none.
-int FindFan(const Point2DArray& ring, int limit) {
+// Every chord examined is counted in `chords`.
+int FindFan(const Point2DArray& ring, int limit, long long& chords) {
     const int count = ring.Count();
     if (limit >= count - 1) {
         return count - 1;
     }
     for (int k = limit; k >= 2; --k) {
+        ++chords;
         if (FanArea(ring, k) > 0.0 && IsDiagonal(ring, k)) {
             return k;
         }
@@ -149,20 +151,21 @@ bool AddTriangles(const Point2DArray& ring, std::vector<Point2DArray>& pieces) {
 std::vector<Point2DArray> DividePieces(Point2DArray ring, int devideCnt) {
     const double area = RingArea(ring);
     std::vector<Point2DArray> pieces;
-    // Each search for a fan scans the ring. Outlines with few ears can need many turns of the
-    // fan's centre between cuts; past a budget of searches linear in the outline the rest is
-    // triangulated instead, so the work stays quadratic whatever the input.
-    const long long budget = 64LL * ring.Count() + 64;
-    long long searches = 0;
+    // Each chord examined costs a scan of the ring. Outlines with few ears need many turns of
+    // the fan's centre between cuts; past a budget of chords linear in the outline (a spiral
+    // band needs some 18 searches per point) the rest is triangulated instead, so the work
+    // stays quadratic whatever the input.
+    const long long budget = 256LL * ring.Count() + 4096;
+    long long chords = 0;
     int failures = 0;
     while (ring.Count() >= 3) {
-        if (++searches > budget) {
+        if (chords > budget) {
             if (!AddTriangles(ring, pieces)) {
                 return {};
             }
             break;
         }
-        const int k = FindFan(ring, std::min(ring.Count(), devideCnt) - 1);
+        const int k = FindFan(ring, std::min(ring.Count(), devideCnt) - 1, chords);
         if (k == 0) {
             if (++failures < ring.Count()) {
                 const Point2D first = ring[0];
