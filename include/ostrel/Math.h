@@ -27,6 +27,7 @@
 #include "ostrel/math/curve/Line.h"
 #include "ostrel/math/mesh/Mesh.h"
 #include "ostrel/math/mesh/PolygonMesh.h"
+#include "ostrel/math/mesh/Polyface.h"
 #include "ostrel/math/shape/Box.h"
 #include "ostrel/math/shape/Polygon.h"
 #include "ostrel/math/shape/Rectangle.h"

@@ -89,6 +89,13 @@ struct PolygonMeshFields {
 struct JointLineFields {
     std::vector<Math::PointFArray> items;
 };
+/// The stored members of a planar face: its frame and its local outline.
+struct PolyfaceFields {
+    Math::Point Point;
+    Math::Point Normal;
+    Math::Point Vector;
+    Math::Point2DArray vertexs;
+};
 /// The stored members of a polyline with corner radii.
 struct PointRArrayFields {
     Math::PointArray points;
@@ -300,6 +307,13 @@ void Describe(A& a, PointRArrayFields& v) {
     a("radiusList", v.radiusList);
 }
 template <class A>
+void Describe(A& a, PolyfaceFields& v) {
+    a("Point", v.Point);
+    a("Normal", v.Normal);
+    a("Vector", v.Vector);
+    a("vertexs", v.vertexs);
+}
+template <class A>
 void Describe(A& a, MeshVertexFields& v) {
     a("Point", v.Point);
     a("Faces", v.Faces);
@@ -383,6 +397,17 @@ struct Stored<Math::Point2DArrayArray> {
     }
     static Math::Point2DArrayArray From(Point2DArrayArrayFields&& fields, const PathNode&) {
         return Math::Point2DArrayArray(std::move(fields.pointsList));
+    }
+};
+
+template <>
+struct Stored<Math::Polyface> {
+    using Type = PolyfaceFields;
+    static PolyfaceFields To(const Math::Polyface& value) {
+        return {value.Point, value.Normal, value.Vector, value.Vertexs()};
+    }
+    static Math::Polyface From(PolyfaceFields&& fields, const PathNode&) {
+        return Math::Polyface(fields.Point, fields.Normal, fields.Vector, std::move(fields.vertexs));
     }
 };
 

@@ -135,6 +135,10 @@ struct NameOf<Math::Mesh> {
     static constexpr std::string_view Value = "Mesh";
 };
 template <>
+struct NameOf<Math::Polyface> {
+    static constexpr std::string_view Value = "Polyface";
+};
+template <>
 struct NameOf<MeshVertexFields> {
     static constexpr std::string_view Value = "Mesh::Vertex";
 };

@@ -224,6 +224,11 @@ Mesh Sample<Mesh>() {
     mesh.Moved = true;
     return mesh;
 }
+template <>
+Polyface Sample<Polyface>() {
+    // A tilted frame and a clockwise outline with a repeated point: stored as they stand.
+    return Polyface(P1, Point(0, -0.6, 0.8), Point::XVector, {{0, 0}, {0, 10.5}, {0, 10.5}, {-1e-300, -0.0}});
+}
 
 template <>
 PolygonMesh Sample<PolygonMesh>() {
@@ -314,6 +319,11 @@ std::string Bits(const T& value) {
         for (const PointFArray& line : value.Items()) {
             bytes.append(Bits(line)).append("|");
         }
+    } else if constexpr (std::is_same_v<T, Polyface>) {
+        append(value.Point);
+        append(value.Normal);
+        append(value.Vector);
+        bytes.append(Bits(value.Vertexs()));
     } else if constexpr (std::is_same_v<T, Polygon>) {
         // Field by field: the padding after `Corners` holds no value.
         append(value.Center);

@@ -50,6 +50,7 @@ struct PointIndex;
 class PointRArray;
 struct Polygon;
 class PolygonMesh;
+class Polyface;
 struct RangeF;
 struct RangeF2D;
 struct Rectangle;
@@ -94,7 +95,7 @@ using SerializableTypes =
              Math::Bezier, Math::Rectangle, Math::Box, Math::Polygon, Math::Triangle, Math::Trapezoid,
              Math::ShapeOfHType, Math::ShapeOfOType, Math::PointArray, Math::Point2DArray,
              Math::Point2DArrayArray, Math::PointFArray, Math::PointRArray, Math::Mesh, Math::PolygonMesh,
-             Math::JointLine>;
+             Math::JointLine, Math::Polyface>;
 
 template <class T, class List>
 inline constexpr bool IsListed = false;
