@@ -1,0 +1,76 @@
+// The faces around every edge of a polygon mesh, for walks over its connected parts.
+#include "EdgeFaceMap.h"
+
+#include <algorithm>
+
+namespace Ostrel::Math::detail {
+
+namespace {
+
+struct Edge {
+    int low = 0;
+    int high = 0;
+    int face = 0;
+    int slot = 0;
+};
+
+} // namespace
+
+EdgeFaceMap::EdgeFaceMap(const PolygonMesh& mesh) {
+    const auto faceCount = static_cast<std::size_t>(mesh.FaceCount());
+    groupOf.assign(faceCount * 4, -1);
+    std::vector<Edge> edges;
+    edges.reserve(faceCount * 4);
+    for (std::size_t f = 0; f < faceCount; ++f) {
+        const auto& corners = mesh.Vertexs(mesh.Faces()[f]);
+        if (std::any_of(corners.begin(), corners.end(), [](PolygonMesh::Vertex v) { return v.IsNull(); })) {
+            continue;
+        }
+        for (int k = 0; k < 4; ++k) {
+            const int a = mesh.Index(corners[static_cast<std::size_t>(k)]);
+            const int b = mesh.Index(corners[static_cast<std::size_t>((k + 1) % 4)]);
+            if (a != b) {
+                edges.push_back({std::min(a, b), std::max(a, b), static_cast<int>(f), k});
+            }
+        }
+    }
+    // Counting sort on the lower vertex keeps face and slot order within each bucket.
+    std::vector<std::uint32_t> start(static_cast<std::size_t>(mesh.VertexCount()) + 1, 0);
+    for (const Edge& e : edges) {
+        ++start[static_cast<std::size_t>(e.low) + 1];
+    }
+    for (std::size_t i = 1; i < start.size(); ++i) {
+        start[i] += start[i - 1];
+    }
+    std::vector<Edge> bucketed(edges.size());
+    std::vector<std::uint32_t> fill(start.begin(), start.end() - 1);
+    for (const Edge& e : edges) {
+        bucketed[fill[static_cast<std::size_t>(e.low)]++] = e;
+    }
+    entries.reserve(bucketed.size());
+    for (std::size_t v = 0; v + 1 < start.size(); ++v) {
+        const auto first = bucketed.begin() + start[v];
+        const auto last = bucketed.begin() + start[v + 1];
+        std::stable_sort(first, last, [](const Edge& x, const Edge& y) { return x.high < y.high; });
+        for (auto e = first; e != last; ++e) {
+            if (e == first || (e - 1)->high != e->high) {
+                groupStart.push_back(static_cast<std::uint32_t>(entries.size()));
+            }
+            groupOf[static_cast<std::size_t>(e->face) * 4 + static_cast<std::size_t>(e->slot)] =
+                static_cast<std::int32_t>(groupStart.size() - 1);
+            entries.push_back({e->face, e->slot});
+        }
+    }
+    groupStart.push_back(static_cast<std::uint32_t>(entries.size()));
+}
+
+std::span<const EdgeFaceMap::Entry> EdgeFaceMap::Around(int face, int slot) const {
+    const std::int32_t group = groupOf[static_cast<std::size_t>(face) * 4 + static_cast<std::size_t>(slot)];
+    if (group < 0) {
+        return {};
+    }
+    const auto g = static_cast<std::size_t>(group);
+    return {entries.data() + groupStart[g], groupStart[g + 1] - groupStart[g]};
+}
+
+} // namespace Ostrel::Math::detail

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ostrel/math/mesh/PolygonMesh.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Ostrel::Math::detail {
+
+/// The faces around every edge of a polygon mesh, built once from the corners as they stand:
+/// for each face and corner slot, the face edges (face position, slot) that join the same two
+/// vertices, in face then slot order. Degenerate edges, and faces with an empty slot, are left
+/// out. Built in linear time by bucketing the edges on their lower vertex position.
+class EdgeFaceMap {
+public:
+    /// One face edge: the face's position and the slot the edge starts at.
+    struct Entry {
+        int Face = 0;
+        int Slot = 0;
+    };
+
+    explicit EdgeFaceMap(const PolygonMesh& mesh);
+
+    /// The edges joining the vertices of edge `slot` of face `face` as it was built, itself
+    /// included; empty for an edge left out.
+    [[nodiscard]] std::span<const Entry> Around(int face, int slot) const;
+
+private:
+    std::vector<Entry> entries;
+    std::vector<std::uint32_t> groupStart;
+    std::vector<std::int32_t> groupOf; // per face × 4 + slot, −1 when left out
+};
+
+} // namespace Ostrel::Math::detail
