@@ -304,7 +304,8 @@ void PolygonMesh::JoinFace(int index0, int index1) {
     if (outline.size() <= 2) {
         outline.insert(outline.end(), shared.begin(), shared.end());
         shared.clear();
-        if (outline.size() <= 2) {
+        // Two own corners and three shared ones make five: no four-slot face holds them.
+        if (outline.size() <= 2 || outline.size() > 4) {
             return;
         }
     }

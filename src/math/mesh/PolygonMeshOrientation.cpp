@@ -312,33 +312,43 @@ std::optional<std::vector<PolygonMesh>> PolygonMesh::DivideEachObject() const {
     }
     std::vector<PolygonMesh> parts;
     PartWalk walk(*this, nullptr);
+    // Each vertex of the part is merged once, at its first corner: a later corner on the same
+    // vertex would only find the vertex its point already made.
+    std::vector<int> firstOf(vertexs.size(), -1);
+    std::vector<std::size_t> seenIn(vertexs.size(), 0);
     int id = 0;
     for (int start = walk.NextStart(); start >= 0; start = walk.NextStart()) {
         const std::vector<Face> part = Handles(*this, walk.Walk(start, id++));
         std::vector<PointF> points;
-        points.reserve(part.size() * 4);
         for (const Face face : part) {
             for (const Vertex v : Vertexs(face)) {
-                if (!v.IsNull()) {
+                const auto i = static_cast<std::size_t>(v.IsNull() ? 0 : Index(v));
+                if (!v.IsNull() && seenIn[i] != static_cast<std::size_t>(id)) {
+                    seenIn[i] = static_cast<std::size_t>(id);
+                    firstOf[i] = static_cast<int>(points.size());
                     points.push_back(Point(v));
                 }
             }
         }
-        PolygonMesh piece;
+        PolygonMesh piece(static_cast<int>(points.size()), static_cast<int>(part.size()));
         const std::vector<Vertex> merged = piece.AddVertexs(points);
-        std::size_t next = 0;
         for (const Face face : part) {
             std::array<Vertex, 4> corners{};
             for (std::size_t k = 0; k < 4; ++k) {
-                if (!Vertexs(face)[k].IsNull()) {
-                    corners[k] = merged[next++];
+                const Vertex v = Vertexs(face)[k];
+                if (!v.IsNull()) {
+                    corners[k] =
+                        merged[static_cast<std::size_t>(firstOf[static_cast<std::size_t>(Index(v))])];
                 }
             }
             const std::array<FaceEdgeFlags, 4>& flags = Flags(face);
             piece.AddFace(corners[0], corners[1], corners[2], corners[3], flags[0], flags[1], flags[2],
                           flags[3]);
         }
-        parts.push_back(std::move(piece));
+        // A face without any corner adds nothing; a part of such faces alone is no mesh.
+        if (piece.FaceCount() > 0) {
+            parts.push_back(std::move(piece));
+        }
     }
     return parts;
 }

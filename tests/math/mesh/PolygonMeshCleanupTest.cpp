@@ -172,12 +172,17 @@ TEST(PolygonMeshCleanupTest, JoinFaceRejectsWhatItCannotMerge) {
     mesh.AddFace(0, 1, 2, -1, F::Edge, F::Edge, F::Edge, F::Edge);
     mesh.AddFace(3, 4, 5, -1, F::Edge, F::Edge, F::Edge, F::Edge); // no shared vertex
     mesh.AddFace(0, 1, 2, -1, F::Edge, F::Edge, F::Edge, F::Edge); // all shared
+    // Quads sharing three corners: two own and three shared make five, more than a face holds.
+    mesh.AddFace(4, 0, 1, 2, F::Edge, F::Edge, F::Edge, F::Edge);
+    mesh.AddFace(5, 1, 0, 2, F::Edge, F::Edge, F::Edge, F::Edge);
     const PolygonMesh before = mesh;
     mesh.JoinFace(0, 1);
     mesh.JoinFace(0, 0);
     mesh.JoinFace(0, 2);
+    mesh.JoinFace(3, 4);
     EXPECT_TRUE(mesh.IsNearStrict(before, 0.0001f));
-    EXPECT_EQ(mesh.FaceCount(), 3);
+    EXPECT_EQ(mesh.FaceCount(), 5);
+    ExpectConsistentLists(mesh);
 }
 
 struct JointCase {

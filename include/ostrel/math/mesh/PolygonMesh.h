@@ -230,8 +230,9 @@ public:
     /// without their shared vertices (one kept where that leaves three corners), oriented along
     /// the faces' own edges. Each outline edge keeps the flag of the face edge it came from; an
     /// edge made by dropping a vertex takes the flag of the edge that left its start. Nothing
-    /// for equal indices, faces without a shared vertex, an outline of more than four corners,
-    /// faces on the same vertices, or a face with an empty slot or fewer than three distinct vertices.
+    /// for equal indices, faces without a shared vertex or on the same vertices, an outline of
+    /// more than four corners (also when the shared vertices must join it), or a face with an
+    /// empty slot or fewer than three distinct vertices.
     void JoinFace(int index0, int index1);
     /// Joins two triangles that are consistent neighbours across an edge flagged neither
     /// `FrontOnly` nor `Edge` into one convex quadrilateral appended at the end, removing both;
@@ -263,7 +264,7 @@ public:
     void FaceDirectionFix();
     /// One new mesh per connected part as `FaceDirectionFix` walks them (faces in walk order,
     /// corners merged exactly), in the order found; `std::nullopt` for a mesh without faces.
-    /// The mesh is unchanged.
+    /// A face without any filled slot belongs to no part. The mesh is unchanged.
     [[nodiscard]] std::optional<std::vector<PolygonMesh>> DivideEachObject() const;
     /// The triangles of every face in order, leaving out degenerate ones.
     [[nodiscard]] std::vector<Triangle> GetTriangles() const;
