@@ -6,8 +6,9 @@
 //   `orient_polygon_soup` on the merged points and triangles (which orients consistently but
 //   does not choose outwards; ours also turns each part outwards).
 // - Parts: `DivideEachObject` (which builds one new mesh per part) against
-//   `connected_components` (a part number per face) and `split_connected_components` (one new
-//   `Surface_mesh` per part) on a `Surface_mesh` built from the consistently oriented soup.
+//   `connected_components` (a part number per face) on a ready `Surface_mesh` built from the
+//   consistently oriented soup, the same with the `Surface_mesh` built in the timed region, and
+//   `split_connected_components` (one new `Surface_mesh` per part).
 // - Vertex joining: `CheckFaceEdge` on a mesh whose every corner is its own vertex (exact
 //   duplicates merged, the list sorted, collapsed faces removed) against
 //   `merge_duplicate_points_in_polygon_soup` on the unmerged soup.
@@ -159,9 +160,10 @@ void Report(benchmark::State& state, std::size_t faces) {
 void FaceDirectionFix(benchmark::State& state, bool blocks) {
     const Soup soup = Make(blocks, static_cast<std::size_t>(state.range(0)));
     const PolygonMesh mesh = Merged(soup);
+    PolygonMesh work; // assigned while paused, so the old content is freed outside the timing
     for (auto _ : state) {
         state.PauseTiming();
-        PolygonMesh work = mesh;
+        work = mesh;
         state.ResumeTiming();
         work.FaceDirectionFix();
         benchmark::DoNotOptimize(work);
@@ -172,10 +174,12 @@ void FaceDirectionFix(benchmark::State& state, bool blocks) {
 void CgalOrientSoup(benchmark::State& state, bool blocks) {
     const Soup soup = Make(blocks, static_cast<std::size_t>(state.range(0)));
     const std::vector<K::Point_3> points = CgalPoints(soup.points);
+    std::vector<K::Point_3> p;
+    Triangles t;
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<K::Point_3> p = points;
-        Triangles t = soup.triangles;
+        p = points;
+        t = soup.triangles;
         state.ResumeTiming();
         benchmark::DoNotOptimize(CGAL::Polygon_mesh_processing::orient_polygon_soup(p, t));
     }
@@ -218,6 +222,25 @@ void CgalConnectedComponents(benchmark::State& state, bool blocks) {
     Report(state, soup.triangles.size());
 }
 
+// What a caller starting from the same indexed triangles pays: the half-edge mesh first.
+void CgalSoupToComponents(benchmark::State& state, bool blocks) {
+    const Soup soup = Make(blocks, static_cast<std::size_t>(state.range(0)));
+    std::vector<K::Point_3> points = CgalPoints(soup.points);
+    Triangles triangles = soup.triangles;
+    CGAL::Polygon_mesh_processing::orient_polygon_soup(points, triangles);
+    using Mesh = CGAL::Surface_mesh<K::Point_3>;
+    std::size_t parts = 0;
+    for (auto _ : state) {
+        Mesh mesh;
+        CGAL::Polygon_mesh_processing::polygon_soup_to_polygon_mesh(points, triangles, mesh);
+        auto part = mesh.add_property_map<Mesh::Face_index, std::size_t>("f:part", 0).first;
+        parts = CGAL::Polygon_mesh_processing::connected_components(mesh, part);
+        benchmark::DoNotOptimize(parts);
+    }
+    state.counters["parts"] = static_cast<double>(parts);
+    Report(state, soup.triangles.size());
+}
+
 void CgalSplitComponents(benchmark::State& state, bool blocks) {
     const Soup soup = Make(blocks, static_cast<std::size_t>(state.range(0)));
     const auto mesh = CgalMesh(soup);
@@ -236,9 +259,10 @@ void CheckFaceEdge(benchmark::State& state, bool blocks) {
     const Soup soup = Make(blocks, static_cast<std::size_t>(state.range(0)));
     const PolygonMesh mesh = Unmerged(soup);
     int vertices = 0;
+    PolygonMesh work;
     for (auto _ : state) {
         state.PauseTiming();
-        PolygonMesh work = mesh;
+        work = mesh;
         state.ResumeTiming();
         benchmark::DoNotOptimize(work.CheckFaceEdge());
         vertices = work.VertexCount();
@@ -255,10 +279,12 @@ void CgalMergeDuplicates(benchmark::State& state, bool blocks) {
         triangles.push_back({3 * t, 3 * t + 1, 3 * t + 2});
     }
     std::size_t vertices = 0;
+    std::vector<K::Point_3> p;
+    Triangles t;
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<K::Point_3> p = points;
-        Triangles t = triangles;
+        p = points;
+        t = triangles;
         state.ResumeTiming();
         CGAL::Polygon_mesh_processing::merge_duplicate_points_in_polygon_soup(p, t);
         vertices = p.size();
@@ -283,9 +309,11 @@ BENCHMARK_CAPTURE(FaceDirectionFix, Blocks, true)->Apply(Sizes);
 BENCHMARK_CAPTURE(CgalOrientSoup, Blocks, true)->Apply(Sizes);
 BENCHMARK_CAPTURE(DivideEachObject, Sphere, false)->Apply(Sizes);
 BENCHMARK_CAPTURE(CgalConnectedComponents, Sphere, false)->Apply(Sizes);
+BENCHMARK_CAPTURE(CgalSoupToComponents, Sphere, false)->Apply(Sizes);
 BENCHMARK_CAPTURE(CgalSplitComponents, Sphere, false)->Apply(Sizes);
 BENCHMARK_CAPTURE(DivideEachObject, Blocks, true)->Apply(Sizes);
 BENCHMARK_CAPTURE(CgalConnectedComponents, Blocks, true)->Apply(Sizes);
+BENCHMARK_CAPTURE(CgalSoupToComponents, Blocks, true)->Apply(Sizes);
 // Splitting many parts costs CGAL a pass over the whole mesh per part: 10^6 faces would take
 // most of an hour, so the blocks stop at 10^5.
 BENCHMARK_CAPTURE(CgalSplitComponents, Blocks, true)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

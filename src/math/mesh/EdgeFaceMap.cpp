@@ -21,14 +21,20 @@ EdgeFaceMap::EdgeFaceMap(const PolygonMesh& mesh) {
     groupOf.assign(faceCount * 4, -1);
     std::vector<Edge> edges;
     edges.reserve(faceCount * 4);
+    corners.assign(faceCount * 4, -1);
     for (std::size_t f = 0; f < faceCount; ++f) {
-        const auto& corners = mesh.Vertexs(mesh.Faces()[f]);
-        if (std::any_of(corners.begin(), corners.end(), [](PolygonMesh::Vertex v) { return v.IsNull(); })) {
+        const auto& slots = mesh.Vertexs(mesh.Faces()[f]);
+        bool full = true;
+        for (std::size_t k = 0; k < 4; ++k) {
+            full = full && !slots[k].IsNull();
+            corners[f * 4 + k] = slots[k].IsNull() ? -1 : mesh.Index(slots[k]);
+        }
+        if (!full) {
             continue;
         }
         for (int k = 0; k < 4; ++k) {
-            const int a = mesh.Index(corners[static_cast<std::size_t>(k)]);
-            const int b = mesh.Index(corners[static_cast<std::size_t>((k + 1) % 4)]);
+            const int a = corners[f * 4 + static_cast<std::size_t>(k)];
+            const int b = corners[f * 4 + static_cast<std::size_t>((k + 1) % 4)];
             if (a != b) {
                 edges.push_back({std::min(a, b), std::max(a, b), static_cast<int>(f), k});
             }

@@ -26,7 +26,13 @@ public:
     /// included; empty for an edge left out.
     [[nodiscard]] std::span<const Entry> Around(int face, int slot) const;
 
+    /// The vertex position in slot `slot` of face `face` as it was built; −1 for an empty slot.
+    [[nodiscard]] int Corner(int face, int slot) const {
+        return corners[static_cast<std::size_t>(face) * 4 + static_cast<std::size_t>(slot)];
+    }
+
 private:
+    std::vector<int> corners;
     std::vector<Entry> entries;
     std::vector<std::uint32_t> groupStart;
     std::vector<std::int32_t> groupOf; // per face × 4 + slot, −1 when left out

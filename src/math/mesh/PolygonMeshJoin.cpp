@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 
 namespace Ostrel::Math {
 
@@ -182,8 +183,17 @@ void PolygonMesh::MergeEqualVertexs(const std::vector<Vertex>& used, const std::
             order.push_back(j);
         }
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return into[a].Slot < into[b].Slot; });
+    // Grouped by target slot with a counting sort, keeping the order within each group.
+    std::vector<std::size_t> start(vertexSlots.size() + 1, 0);
+    for (const std::size_t j : order) {
+        ++start[into[j].Slot + 1];
+    }
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    std::vector<std::size_t> grouped(order.size());
+    for (const std::size_t j : order) {
+        grouped[start[into[j].Slot]++] = j;
+    }
+    order = std::move(grouped);
     std::vector<std::uint32_t> listedAt(faceSlots.size(), 0);
     std::uint32_t stamp = 0;
     for (std::size_t n = 0; n < order.size(); ++n) {

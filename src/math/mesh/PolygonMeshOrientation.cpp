@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -38,7 +39,7 @@ class PartWalk {
 public:
     PartWalk(const PolygonMesh& mesh, PolygonMesh* editable)
         : mesh(mesh), editable(editable), map(mesh), faces(mesh.Faces().begin(), mesh.Faces().end()),
-          part(faces.size(), -1), flipped(faces.size(), false) {}
+          part(faces.size(), -1), flipped(faces.size(), 0) {}
 
     // The first face of the pool (no part yet), or −1 when every face has one.
     [[nodiscard]] int NextStart() {
@@ -51,11 +52,14 @@ public:
     // The faces of the part reached from `start`, in the order reached.
     std::vector<int> Walk(int start, int id);
 
+    // The faces around every edge, and their corners, as they were before the walk.
+    [[nodiscard]] const detail::EdgeFaceMap& Map() const { return map; }
+
     // Reverses every face of a part.
     void Reverse(const std::vector<int>& partFaces) {
         for (const int f : partFaces) {
             editable->ReverseAtFace(faces[static_cast<std::size_t>(f)]);
-            flipped[static_cast<std::size_t>(f)] = !flipped[static_cast<std::size_t>(f)];
+            flipped[static_cast<std::size_t>(f)] ^= 1U;
         }
     }
 
@@ -76,13 +80,17 @@ private:
     [[nodiscard]] PolygonMesh::Face At(int position) const {
         return faces[static_cast<std::size_t>(position)];
     }
+    // The vertex position in corner k of a face as it stands: reversal maps corner k onto 4 − k.
+    [[nodiscard]] int Corner(int face, int k) const {
+        return map.Corner(face, flipped[static_cast<std::size_t>(face)] ? (4 - k) % 4 : k);
+    }
 
     const PolygonMesh& mesh;
     PolygonMesh* editable;
     detail::EdgeFaceMap map;
     std::vector<PolygonMesh::Face> faces;
     std::vector<int> part;
-    std::vector<bool> flipped;
+    std::vector<std::uint8_t> flipped; // 1 where the walk has reversed the face
     std::size_t cursor = 0;
 };
 
@@ -105,7 +113,7 @@ std::vector<int> PartWalk::Walk(int start, int id) {
             const bool reverse = editable != nullptr && best->IsReverse;
             if (reverse) {
                 editable->ReverseAtFace(At(g));
-                flipped[static_cast<std::size_t>(g)] = !flipped[static_cast<std::size_t>(g)];
+                flipped[static_cast<std::size_t>(g)] ^= 1U;
             }
             if (at.Face1StartIndex < 3) {
                 stack.push_back({at.Face1, at.Face1StartIndex + 1, at.Face1OffsetIndex});
@@ -122,18 +130,15 @@ std::vector<int> PartWalk::Walk(int start, int id) {
 }
 
 std::optional<FaceConnect> PartWalk::Best(int current, int a, int id) const {
-    const std::array<V, 4>& corners = mesh.Vertexs(At(current));
-    const V va = corners[static_cast<std::size_t>(a)];
-    const V vb = corners[static_cast<std::size_t>((a + 1) % 4)];
+    const int va = Corner(current, a);
+    const int vb = Corner(current, (a + 1) % 4);
     std::optional<FaceConnect> best;
     for (const detail::EdgeFaceMap::Entry& entry : map.Around(current, Slot(current, a))) {
         if (entry.Face == current) {
             continue;
         }
         const int p = Slot(entry.Face, entry.Slot);
-        const std::array<V, 4>& other = mesh.Vertexs(At(entry.Face));
-        const bool consistent =
-            other[static_cast<std::size_t>(p)] == vb && other[static_cast<std::size_t>((p + 1) % 4)] == va;
+        const bool consistent = Corner(entry.Face, p) == vb && Corner(entry.Face, (p + 1) % 4) == va;
         const int owner = part[static_cast<std::size_t>(entry.Face)];
         const FaceConnect candidate{entry.Face, p, !consistent, owner < 0};
         if (!best) {
@@ -315,33 +320,34 @@ std::optional<std::vector<PolygonMesh>> PolygonMesh::DivideEachObject() const {
     // Each vertex of the part is merged once, at its first corner: a later corner on the same
     // vertex would only find the vertex its point already made.
     std::vector<int> firstOf(vertexs.size(), -1);
-    std::vector<std::size_t> seenIn(vertexs.size(), 0);
+    std::vector<int> seenIn(vertexs.size(), 0);
     int id = 0;
     for (int start = walk.NextStart(); start >= 0; start = walk.NextStart()) {
-        const std::vector<Face> part = Handles(*this, walk.Walk(start, id++));
+        const std::vector<int> part = walk.Walk(start, id++);
         std::vector<PointF> points;
-        for (const Face face : part) {
-            for (const Vertex v : Vertexs(face)) {
-                const auto i = static_cast<std::size_t>(v.IsNull() ? 0 : Index(v));
-                if (!v.IsNull() && seenIn[i] != static_cast<std::size_t>(id)) {
-                    seenIn[i] = static_cast<std::size_t>(id);
-                    firstOf[i] = static_cast<int>(points.size());
-                    points.push_back(Point(v));
+        for (const int face : part) {
+            for (int k = 0; k < 4; ++k) {
+                const int v = walk.Map().Corner(face, k);
+                if (v >= 0 && seenIn[static_cast<std::size_t>(v)] != id) {
+                    seenIn[static_cast<std::size_t>(v)] = id;
+                    firstOf[static_cast<std::size_t>(v)] = static_cast<int>(points.size());
+                    points.push_back(vertexSlots[vertexs[static_cast<std::size_t>(v)].Slot].point);
                 }
             }
         }
         PolygonMesh piece(static_cast<int>(points.size()), static_cast<int>(part.size()));
         const std::vector<Vertex> merged = piece.AddVertexs(points);
-        for (const Face face : part) {
+        for (const int face : part) {
             std::array<Vertex, 4> corners{};
-            for (std::size_t k = 0; k < 4; ++k) {
-                const Vertex v = Vertexs(face)[k];
-                if (!v.IsNull()) {
-                    corners[k] =
-                        merged[static_cast<std::size_t>(firstOf[static_cast<std::size_t>(Index(v))])];
+            for (int k = 0; k < 4; ++k) {
+                const int v = walk.Map().Corner(face, k);
+                if (v >= 0) {
+                    corners[static_cast<std::size_t>(k)] =
+                        merged[static_cast<std::size_t>(firstOf[static_cast<std::size_t>(v)])];
                 }
             }
-            const std::array<FaceEdgeFlags, 4>& flags = Flags(face);
+            const std::array<FaceEdgeFlags, 4>& flags =
+                faceSlots[faces[static_cast<std::size_t>(face)].Slot].flags;
             piece.AddFace(corners[0], corners[1], corners[2], corners[3], flags[0], flags[1], flags[2],
                           flags[3]);
         }
