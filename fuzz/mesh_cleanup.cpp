@@ -12,6 +12,7 @@
 #include "ostrel/math/shape/Box.h"
 
 #include "FuzzInput.h"
+#include "PolygonMeshInvariants.h"
 
 #include <algorithm>
 #include <array>
@@ -33,33 +34,8 @@ constexpr int MaximumVertices = 48;
 constexpr int MaximumFaces = 64;
 constexpr int MaximumSteps = 24;
 
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-void CheckInvariants(const PolygonMesh& mesh) {
-    for (int i = 0; i < mesh.VertexCount(); ++i) {
-        const PolygonMesh::Vertex v = mesh.GetAtVertex(i);
-        Check(mesh.Index(v) == i);
-        for (const PolygonMesh::Face f : mesh.Faces(v)) {
-            Check(mesh.IsValid(f));
-            Check(mesh.GetVertexIndex(f, v) >= 0);
-        }
-    }
-    for (int i = 0; i < mesh.FaceCount(); ++i) {
-        const PolygonMesh::Face f = mesh.GetAtFace(i);
-        Check(mesh.Index(f) == i);
-        for (const PolygonMesh::Vertex v : mesh.Vertexs(f)) {
-            if (!v.IsNull()) {
-                Check(mesh.IsValid(v));
-                const auto listed = mesh.Faces(v);
-                Check(std::find(listed.begin(), listed.end(), f) != listed.end());
-            }
-        }
-    }
-}
+using Ostrel::Fuzz::Check;
+using Ostrel::Fuzz::CheckInvariants;
 
 using Key = std::array<std::uint32_t, 3>;
 

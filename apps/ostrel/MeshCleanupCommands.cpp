@@ -1,12 +1,11 @@
 #include "MeshCleanupCommands.h"
 
+#include "BoxOutput.h"
 #include "MeshInput.h"
-#include "NumberText.h"
 #include "PolygonInput.h"
 
 #include "ostrel/math/mesh/PolygonMesh.h"
 #include "ostrel/math/shape/Box.h"
-#include "ostrel/serialization/Serialization.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -50,10 +49,6 @@ std::optional<PolygonMesh> Load(const std::string& input, std::string& error) {
         mesh.AddFace(corners[0], corners[1], corners[2], corners[3], flags[0], flags[1], flags[2], flags[3]);
     }
     return mesh;
-}
-
-std::string Text(Math::Point p) {
-    return Short(p.X, 6) + ',' + Short(p.Y, 6) + ',' + Short(p.Z, 6);
 }
 
 double Rounded(double v) {
@@ -112,18 +107,7 @@ int RunBox(const MeshCleanupArguments& arguments, const PolygonMesh& mesh, std::
            std::ostream& err) {
     Math::Box box;
     const bool found = arguments.Beam ? mesh.TryGetBeamBox(box) : mesh.TryGetBox(box, arguments.Angle);
-    if (arguments.Json) {
-        nlohmann::ordered_json json;
-        json["box"] = nullptr;
-        if (found) {
-            json["box"] = Serialization::ToJson(box);
-        }
-        out << json.dump() << '\n';
-    } else if (found) {
-        out << "center " << Text(box.Center) << "\nnormal " << Text(box.Normal) << "\nvector "
-            << Text(box.Vector) << "\nwidth " << Short(box.Width, 6) << "\nheight " << Short(box.Height, 6)
-            << "\ndepth " << Short(box.Depth, 6) << '\n';
-    }
+    WriteBox(found ? &box : nullptr, arguments.Json, out);
     if (!found) {
         err << "ostrel mesh box: the mesh is not " << (arguments.Beam ? "a beam" : "a rectangular box")
             << '\n';
