@@ -254,6 +254,35 @@ TEST(PolygonMeshCleanupTest, SetEdgeFlagMarksCubeEdgesFrontOnlyEvenAtNinetyDegre
     }
 }
 
+TEST(PolygonMeshCleanupTest, SetEdgeFlagTellsFlatConvexConcaveAndSharpBends) {
+    struct Case {
+        const char* name;
+        double fold; // degrees the second triangle turns about the shared edge, + downwards
+        F flag;
+    };
+    const Case cases[] = {
+        {"flat", 0, F::Hide},
+        {"convex 20", 20, F::None},
+        {"concave 20", -20, F::Hide},
+        {"convex 45", 45, F::FrontOnly},
+        {"concave 45", -45, F::FrontOnly},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Edge A–B on the X axis; F lies at Y > 0 facing +Z, G folds from Y < 0.
+        const double a = c.fold * std::numbers::pi / 180.0;
+        const auto gz = static_cast<float>(-10.0 * std::sin(a));
+        const auto gy = static_cast<float>(-10.0 * std::cos(a));
+        PolygonMesh mesh = Unmerged({{0, 0, 0}, {10, 0, 0}, {5, 10, 0}, {5, gy, gz}});
+        mesh.AddFace(0, 1, 2, -1, F::Edge, F::Edge, F::Edge, F::Edge);
+        mesh.AddFace(1, 0, 3, -1, F::Edge, F::Edge, F::Edge, F::Edge);
+        mesh.SetEdgeFlag(30);
+        EXPECT_EQ(FlagsOf(mesh, 0)[0], c.flag);
+        EXPECT_EQ(FlagsOf(mesh, 1)[0], c.flag);
+        EXPECT_EQ(FlagsOf(mesh, 0)[1], F::Edge); // no neighbour
+    }
+}
+
 TEST(PolygonMeshCleanupTest, SetEdgeFlagSmoothsACylinderAndHidesItsFlatSplits) {
     // A 32-sided tube, each facet split into two triangles along a diagonal.
     constexpr int Sides = 32;
