@@ -270,14 +270,16 @@ public:
     [[nodiscard]] std::vector<Triangle> GetTriangles() const;
     /// Whether the mesh is a rectangular box (at most 12 faces, six planar quadrilaterals after
     /// joining coplanar triangles, opposite sides parallel within `epsilonAngle` degrees at any
-    /// size); then `box` is the solid the faces enclose, `Normal` along the face normal of
-    /// greatest Z, whether the faces point out or in. `box` is written only when true.
+    /// size, the eight vertices on the box's corners); then `box` is the solid the faces
+    /// enclose, `Normal` along the face normal of greatest Z, whether the faces point out or in.
+    /// `box` is written only when true.
     [[nodiscard]] bool TryGetBox(Box& box, double epsilonAngle) const;
     /// `TryGetBox` within 0.1°.
     [[nodiscard]] bool TryGetBox(Box& box) const;
     /// The box of a beam: false only without triangles or without a vertical triangle to give
     /// the length direction; otherwise true with the plan-aligned bounding box of all triangles,
-    /// refined to the beam's sides, top and bottom (sloped or level) and ends where they are found.
+    /// replaced by the box measured on the beam's sides, top and bottom (level or sloped) and
+    /// ends when all of them are found.
     [[nodiscard]] bool TryGetBeamBox(Box& outBox) const;
 
 private:
