@@ -229,6 +229,18 @@ TEST(PolygonMeshCleanupTest, JointTriangleFaceOnSamePlaneTurnsATriangulatedBoxIn
     }
     EXPECT_TRUE(Testing::IsConsistentlyOriented(mesh));
     ExpectConsistentLists(mesh);
+
+    // One top corner lifted: the sides through it stay planar and join, the top bends along its
+    // diagonal and stays two triangles.
+    auto corners = Testing::BoxCorners(10, 20, 30);
+    corners[6].Z += 2;
+    PolygonMesh bent = Testing::BoxMesh(corners, true);
+    bent.JointTriangleFaceOnSamePlane(0.001);
+    EXPECT_EQ(bent.FaceCount(), 7);
+    EXPECT_EQ(std::count_if(bent.Faces().begin(), bent.Faces().end(),
+                            [&bent](PolygonMesh::Face f) { return bent.IsTriangle(f); }),
+              2);
+    ExpectConsistentLists(bent);
 }
 
 std::set<F> SharedEdgeFlags(const PolygonMesh& mesh) {
