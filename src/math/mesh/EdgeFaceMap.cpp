@@ -18,7 +18,7 @@ struct Edge {
 
 EdgeFaceMap::EdgeFaceMap(const PolygonMesh& mesh) {
     const auto faceCount = static_cast<std::size_t>(mesh.FaceCount());
-    groupOf.assign(faceCount * 4, -1);
+    ranges.assign(faceCount * 4, Range{});
     std::vector<Edge> edges;
     edges.reserve(faceCount * 4);
     corners.assign(faceCount * 4, -1);
@@ -57,26 +57,31 @@ EdgeFaceMap::EdgeFaceMap(const PolygonMesh& mesh) {
     for (std::size_t v = 0; v + 1 < start.size(); ++v) {
         const auto first = bucketed.begin() + start[v];
         const auto last = bucketed.begin() + start[v + 1];
-        std::stable_sort(first, last, [](const Edge& x, const Edge& y) { return x.high < y.high; });
+        // Buckets hold the few edges of one vertex: a stable insertion sort on the other end.
         for (auto e = first; e != last; ++e) {
-            if (e == first || (e - 1)->high != e->high) {
-                groupStart.push_back(static_cast<std::uint32_t>(entries.size()));
+            for (auto at = e; at != first && (at - 1)->high > at->high; --at) {
+                std::iter_swap(at - 1, at);
             }
-            groupOf[static_cast<std::size_t>(e->face) * 4 + static_cast<std::size_t>(e->slot)] =
-                static_cast<std::int32_t>(groupStart.size() - 1);
-            entries.push_back({e->face, e->slot});
+        }
+        for (auto group = first; group != last;) {
+            auto end = group;
+            while (end != last && end->high == group->high) {
+                ++end;
+            }
+            const Range range{static_cast<std::uint32_t>(entries.size()),
+                              static_cast<std::uint32_t>(end - group)};
+            for (auto e = group; e != end; ++e) {
+                ranges[static_cast<std::size_t>(e->face) * 4 + static_cast<std::size_t>(e->slot)] = range;
+                entries.push_back({e->face, e->slot});
+            }
+            group = end;
         }
     }
-    groupStart.push_back(static_cast<std::uint32_t>(entries.size()));
 }
 
 std::span<const EdgeFaceMap::Entry> EdgeFaceMap::Around(int face, int slot) const {
-    const std::int32_t group = groupOf[static_cast<std::size_t>(face) * 4 + static_cast<std::size_t>(slot)];
-    if (group < 0) {
-        return {};
-    }
-    const auto g = static_cast<std::size_t>(group);
-    return {entries.data() + groupStart[g], groupStart[g + 1] - groupStart[g]};
+    const Range range = ranges[static_cast<std::size_t>(face) * 4 + static_cast<std::size_t>(slot)];
+    return {entries.data() + range.begin, range.count};
 }
 
 } // namespace Ostrel::Math::detail

@@ -33,9 +33,13 @@ public:
 
 private:
     std::vector<int> corners;
+    struct Range {
+        std::uint32_t begin = 0;
+        std::uint32_t count = 0;
+    };
+
     std::vector<Entry> entries;
-    std::vector<std::uint32_t> groupStart;
-    std::vector<std::int32_t> groupOf; // per face × 4 + slot, −1 when left out
+    std::vector<Range> ranges; // per face × 4 + slot; empty when left out
 };
 
 } // namespace Ostrel::Math::detail
