@@ -4,7 +4,8 @@
 //
 // - Orientation: `PolygonMesh::FaceDirectionFix` on the merged mesh against
 //   `orient_polygon_soup` on the merged points and triangles (which orients consistently but
-//   does not choose outwards; ours also turns each part outwards).
+//   does not choose outwards; ours also turns each part outwards), and `orient_to_bound_a_volume`
+//   on the soup made a `Surface_mesh`, which turns every closed part outwards.
 // - Parts: `DivideEachObject` (which builds one new mesh per part) against
 //   `connected_components` (a part number per face) on a ready `Surface_mesh` built from the
 //   consistently oriented soup, the same with the `Surface_mesh` built in the timed region, and
@@ -18,6 +19,7 @@
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Polygon_mesh_processing/connected_components.h>
 #include <CGAL/Polygon_mesh_processing/orient_polygon_soup.h>
+#include <CGAL/Polygon_mesh_processing/orientation.h>
 #include <CGAL/Polygon_mesh_processing/polygon_soup_to_polygon_mesh.h>
 #include <CGAL/Polygon_mesh_processing/repair_polygon_soup.h>
 #include <CGAL/Surface_mesh.h>
@@ -186,6 +188,26 @@ void CgalOrientSoup(benchmark::State& state, bool blocks) {
     Report(state, soup.triangles.size());
 }
 
+// Outwards as well: the consistently oriented soup as a `Surface_mesh` (built outside the timing),
+// each closed part turned to bound its volume.
+void CgalOrientToBoundVolume(benchmark::State& state, bool blocks) {
+    const Soup soup = Make(blocks, static_cast<std::size_t>(state.range(0)));
+    std::vector<K::Point_3> points = CgalPoints(soup.points);
+    Triangles triangles = soup.triangles;
+    CGAL::Polygon_mesh_processing::orient_polygon_soup(points, triangles);
+    CGAL::Surface_mesh<K::Point_3> mesh;
+    CGAL::Polygon_mesh_processing::polygon_soup_to_polygon_mesh(points, triangles, mesh);
+    CGAL::Surface_mesh<K::Point_3> work;
+    for (auto _ : state) {
+        state.PauseTiming();
+        work = mesh;
+        state.ResumeTiming();
+        CGAL::Polygon_mesh_processing::orient_to_bound_a_volume(work);
+        benchmark::DoNotOptimize(work);
+    }
+    Report(state, soup.triangles.size());
+}
+
 void DivideEachObject(benchmark::State& state, bool blocks) {
     const Soup soup = Make(blocks, static_cast<std::size_t>(state.range(0)));
     const PolygonMesh mesh = Merged(soup);
@@ -305,8 +327,14 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK_CAPTURE(FaceDirectionFix, Sphere, false)->Apply(Sizes);
 BENCHMARK_CAPTURE(CgalOrientSoup, Sphere, false)->Apply(Sizes);
+BENCHMARK_CAPTURE(CgalOrientToBoundVolume, Sphere, false)->Apply(Sizes);
 BENCHMARK_CAPTURE(FaceDirectionFix, Blocks, true)->Apply(Sizes);
 BENCHMARK_CAPTURE(CgalOrientSoup, Blocks, true)->Apply(Sizes);
+// Nesting tests between parts grow with the square of their number: the blocks stop at 10^5.
+BENCHMARK_CAPTURE(CgalOrientToBoundVolume, Blocks, true)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DivideEachObject, Sphere, false)->Apply(Sizes);
 BENCHMARK_CAPTURE(CgalConnectedComponents, Sphere, false)->Apply(Sizes);
 BENCHMARK_CAPTURE(CgalSoupToComponents, Sphere, false)->Apply(Sizes);
