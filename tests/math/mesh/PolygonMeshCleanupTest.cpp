@@ -2,6 +2,8 @@
 
 #include "PolygonMeshFixtures.h"
 
+#include "ostrel/platform/Exceptions.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -183,6 +185,17 @@ TEST(PolygonMeshCleanupTest, JoinFaceRejectsWhatItCannotMerge) {
     EXPECT_TRUE(mesh.IsNearStrict(before, 0.0001f));
     EXPECT_EQ(mesh.FaceCount(), 5);
     ExpectConsistentLists(mesh);
+}
+
+TEST(PolygonMeshCleanupTest, BadPositionsAndHandlesRaise) {
+    PolygonMesh mesh = Unmerged({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    mesh.AddFace(0, 1, 2, -1, F::Edge, F::Edge, F::Edge, F::Edge);
+    EXPECT_THROW(mesh.JoinFace(0, 1), System::ArgumentOutOfRangeException);
+    EXPECT_THROW(static_cast<void>(mesh.JointFace(-1, 0)), System::ArgumentOutOfRangeException);
+    const V stale = mesh.GetAtVertex(2);
+    mesh.JointVertex(stale, mesh.GetAtVertex(0)); // removes the triangle and the vertex
+    EXPECT_THROW(mesh.JointVertex(stale, mesh.GetAtVertex(0)), System::ArgumentException);
+    EXPECT_EQ(mesh.FaceCount(), 0);
 }
 
 struct JointCase {

@@ -219,7 +219,8 @@ public:
     // Clean-up and edge flags.
 
     /// Merges `vertex0` into `vertex1`: faces using `vertex0` move to `vertex1`, those left with
-    /// fewer than three distinct vertices are removed, then `vertex0` is removed.
+    /// fewer than three distinct vertices are removed, then `vertex0` is removed. An invalid
+    /// handle raises `System::ArgumentException`.
     void JointVertex(Vertex vertex0, Vertex vertex1);
     /// Drops vertices used by no face, merges exactly equal vertices (into the one latest in the
     /// list), sorts the list by X (equal X in reverse list order), removes faces with fewer than
@@ -232,11 +233,13 @@ public:
     /// edge made by dropping a vertex takes the flag of the edge that left its start. Nothing
     /// for equal indices, faces without a shared vertex or on the same vertices, an outline of
     /// more than four corners (also when the shared vertices must join it), or a face with an
-    /// empty slot or fewer than three distinct vertices.
+    /// empty slot or fewer than three distinct vertices. A position out of range raises
+    /// `System::ArgumentOutOfRangeException`.
     void JoinFace(int index0, int index1);
     /// Joins two triangles that are consistent neighbours across an edge flagged neither
     /// `FrontOnly` nor `Edge` into one convex quadrilateral appended at the end, removing both;
-    /// each outer edge keeps its flag. False, nothing changed, when no edge qualifies.
+    /// each outer edge keeps its flag. False, nothing changed, when no edge qualifies; a position
+    /// out of range raises `System::ArgumentOutOfRangeException`.
     bool JointFace(int index0, int index1);
     /// Joins every pair of consistent-neighbour triangles whose normals agree within `eps`.
     void JointTriangleFaceOnSamePlane(double eps);
@@ -248,7 +251,7 @@ public:
     void SetEdgeFlag(double angle);
     /// Flags `Hide` on every edge the two faces share when their normals are parallel, in either
     /// sense: faces with opposite normals (back to back) are hidden too. Nothing when they share
-    /// more than two vertices.
+    /// more than two vertices. An invalid handle raises `System::ArgumentException`.
     void HideFlatPlaneRidge(Face face1, Face face2);
     /// `HideFlatPlaneRidge` on every pair of faces that share a vertex.
     void HideFlatPlaneRidge();
