@@ -5,6 +5,8 @@
 #include "ostrel/math/shape/Box.h"
 #include "ostrel/math/vector/Matrix.h"
 
+#include "EmptySlot.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,14 +14,12 @@ namespace Ostrel::Math {
 
 namespace {
 
+using detail::HasEmptySlot;
+
 using P = Point;
 using V = PolygonMesh::Vertex;
 
 constexpr P ZAxis{0.0, 0.0, 1.0};
-
-bool HasEmptySlot(const std::array<V, 4>& corners) {
-    return std::any_of(corners.begin(), corners.end(), [](V v) { return v.IsNull(); });
-}
 
 // Whether two sides run parallel within `epsilonAngle` degrees whatever their lengths.
 bool AreParallel(P a, P b, double epsilonAngle) {

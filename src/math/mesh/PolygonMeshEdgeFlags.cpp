@@ -3,6 +3,8 @@
 
 #include "ostrel/math/core/Angle.h"
 
+#include "EmptySlot.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,13 +13,11 @@ namespace Ostrel::Math {
 
 namespace {
 
+using detail::HasEmptySlot;
+
 using V = PolygonMesh::Vertex;
 
 constexpr double Tolerance = 0.001;
-
-bool HasEmptySlot(const std::array<V, 4>& corners) {
-    return std::any_of(corners.begin(), corners.end(), [](V v) { return v.IsNull(); });
-}
 
 } // namespace
 

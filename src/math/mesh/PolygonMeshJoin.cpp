@@ -4,6 +4,8 @@
 
 #include "ostrel/math/vector/Matrix.h"
 
+#include "EmptySlot.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
@@ -11,6 +13,8 @@
 namespace Ostrel::Math {
 
 namespace {
+
+using detail::HasEmptySlot;
 
 using V = PolygonMesh::Vertex;
 using Flags = PolygonMesh::FaceEdgeFlags;
@@ -22,10 +26,6 @@ bool IsJoinable(Flags flag) {
 
 bool Contains(const std::vector<V>& list, V vertex) {
     return std::find(list.begin(), list.end(), vertex) != list.end();
-}
-
-bool HasEmptySlot(const std::array<V, 4>& corners) {
-    return std::any_of(corners.begin(), corners.end(), [](V v) { return v.IsNull(); });
 }
 
 // The slot before `slot` (wrapping) that first holds a vertex other than `vertex`.

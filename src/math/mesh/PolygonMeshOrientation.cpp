@@ -3,6 +3,7 @@
 #include "ostrel/math/mesh/PolygonMesh.h"
 
 #include "EdgeFaceMap.h"
+#include "EmptySlot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,14 +15,12 @@ namespace Ostrel::Math {
 
 namespace {
 
+using detail::HasEmptySlot;
+
 using P = Point;
 using V = PolygonMesh::Vertex;
 
 constexpr double Tolerance = 0.001;
-
-bool HasEmptySlot(const std::array<V, 4>& corners) {
-    return std::any_of(corners.begin(), corners.end(), [](V v) { return v.IsNull(); });
-}
 
 // A neighbour across the edge being examined: its position, the slot its matching edge starts
 // at, whether that edge runs the same way as the current face's (inconsistent), and whether the
