@@ -13,6 +13,7 @@
 #include "ostrel/math/vector/Matrix.h"
 
 #include "FuzzInput.h"
+#include "PolygonMeshInvariants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,33 +30,8 @@ using Flags = PolygonMesh::FaceEdgeFlags;
 constexpr int MaximumVertices = 200;
 constexpr int MaximumSteps = 120;
 
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-void CheckInvariants(const PolygonMesh& mesh) {
-    for (int i = 0; i < mesh.VertexCount(); ++i) {
-        const PolygonMesh::Vertex v = mesh.GetAtVertex(i);
-        Check(mesh.Index(v) == i);
-        for (const PolygonMesh::Face f : mesh.Faces(v)) {
-            Check(mesh.IsValid(f));
-            Check(mesh.GetVertexIndex(f, v) >= 0);
-        }
-    }
-    for (int i = 0; i < mesh.FaceCount(); ++i) {
-        const PolygonMesh::Face f = mesh.GetAtFace(i);
-        Check(mesh.Index(f) == i);
-        for (const PolygonMesh::Vertex v : mesh.Vertexs(f)) {
-            if (!v.IsNull()) {
-                Check(mesh.IsValid(v));
-                const auto listed = mesh.Faces(v);
-                Check(std::find(listed.begin(), listed.end(), f) != listed.end());
-            }
-        }
-    }
-}
+using Ostrel::Fuzz::Check;
+using Ostrel::Fuzz::CheckInvariants;
 
 bool SameBits(PointF a, PointF b) {
     const auto same = [](float x, float y) { return x == y || (std::isnan(x) && std::isnan(y)); };

@@ -1,5 +1,6 @@
 #include "ShapeCommands.h"
 
+#include "BoxOutput.h"
 #include "NumberText.h"
 
 #include "ostrel/math/shape/Box.h"
@@ -53,7 +54,7 @@ std::optional<std::vector<Point>> ReadCorners(const std::string& text) {
 }
 
 std::string Text(Point p) {
-    return Short(p.X, 6) + ',' + Short(p.Y, 6) + ',' + Short(p.Z, 6);
+    return PointText(p);
 }
 
 /// A point in its stored form, `{"X":…,"Y":…,"Z":…}`.
@@ -71,18 +72,7 @@ int RunFromCorners(const ShapeArguments& arguments, std::ostream& out, std::ostr
     }
     Box box;
     const bool found = Box::TryCreateBoxFrom8Vertex(*corners, box);
-    if (arguments.Json) {
-        nlohmann::ordered_json json;
-        json["box"] = nullptr;
-        if (found) {
-            json["box"] = Serialization::ToJson(box);
-        }
-        out << json.dump() << '\n';
-    } else if (found) {
-        out << "center " << Text(box.Center) << "\nnormal " << Text(box.Normal) << "\nvector "
-            << Text(box.Vector) << "\nwidth " << Short(box.Width, 6) << "\nheight " << Short(box.Height, 6)
-            << "\ndepth " << Short(box.Depth, 6) << '\n';
-    }
+    WriteBox(found ? &box : nullptr, arguments.Json, out);
     if (!found) {
         err << "ostrel box from-corners: the eight points are not the corners of a box (0.001 mm)\n";
         return 1;

@@ -5,10 +5,11 @@
 #include "CurveCommands.h"
 #include "Demo.h"
 #include "GuidProtectCommands.h"
+#include "MeshCleanupCommands.h"
 #include "MeshCommands.h"
 #include "PolygonCommands.h"
-#include "RecognitionCommands.h"
 #include "ProgramIo.h"
+#include "RecognitionCommands.h"
 #include "ShapeCommands.h"
 #include "TextCommands.h"
 
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     CLI::App* catalogue = Ostrel::App::AddCatalogueCommands(app, catalogueArguments);
     Ostrel::App::MeshArguments meshArguments;
     CLI::App* meshLines = Ostrel::App::AddMeshCommands(app, meshArguments);
+    Ostrel::App::MeshCleanupArguments meshCleanup;
+    Ostrel::App::AddMeshCleanupCommands(app, meshCleanup);
     Ostrel::App::BezierArguments bezierArguments;
     Ostrel::App::AddBezierCommands(app, bezierArguments);
     Ostrel::App::ShapeArguments shapeArguments;
@@ -127,6 +130,9 @@ int main(int argc, char** argv) {
         }
         if (catalogue->parsed()) {
             return Ostrel::App::RunCatalogue(*catalogue, catalogueArguments, std::cout, std::cerr);
+        }
+        if (Ostrel::App::MeshCleanupCommandParsed(meshCleanup)) {
+            return Ostrel::App::RunMeshCleanup(meshCleanup, std::cout, std::cerr);
         }
         if (meshLines->parsed()) {
             return Ostrel::App::RunMeshHiddenLines(meshArguments, std::cout, std::cerr);

@@ -265,7 +265,20 @@ std::vector<Triangle> PolygonMesh::GetTriangles(Face face) const {
         return triangle;
     };
     if (IsTriangle(face)) {
-        return {make(0, 1, 2)};
+        // The three corners left when the second of the near pair is dropped, in face order:
+        // a reversed (a, b, c, c) reads (a, c, c, b), and AddSafeFace may store (a, b, b, c).
+        std::size_t k = 0;
+        while (!NearPair(f, static_cast<int>(k))) {
+            ++k;
+        }
+        std::array<std::size_t, 3> kept{};
+        std::size_t count = 0;
+        for (std::size_t slot = 0; slot < 4; ++slot) {
+            if (slot != (k + 1) % 4) {
+                kept[count++] = slot;
+            }
+        }
+        return {make(kept[0], kept[1], kept[2])};
     }
     if (!IsRectangle(face)) {
         return {};

@@ -7,12 +7,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 namespace Ostrel::Math {
 
 class Matrix;
+struct Box;
 
 /// An editable polygon mesh with connectivity: every vertex lists the faces that use it,
 /// every face holds four corner vertices and one `Mesh::FaceEdgeFlags` per edge, and both
@@ -214,8 +216,78 @@ public:
     /// receives the plane hit unless the ray runs parallel to the face.
     [[nodiscard]] bool GetCrossPoint(Face face, Math::Point vector, Math::Point point,
                                      PointF& crossPoint) const;
-    /// The face as triangles: one for a triangle, two for a quadrilateral, none otherwise.
+    /// The face as triangles: one for a triangle (its three distinct corners in face order,
+    /// whatever slots hold them), two for a quadrilateral, none otherwise.
     [[nodiscard]] std::vector<Triangle> GetTriangles(Face face) const;
+
+    // Clean-up and edge flags.
+
+    /// Merges `vertex0` into `vertex1`: faces using `vertex0` move to `vertex1`, those left with
+    /// fewer than three distinct vertices are removed, then `vertex0` is removed. An invalid
+    /// handle raises `System::ArgumentException`.
+    void JointVertex(Vertex vertex0, Vertex vertex1);
+    /// Drops vertices used by no face, merges exactly equal vertices (into the one latest in the
+    /// list), sorts the list by X (equal X in reverse list order), removes faces with fewer than
+    /// three distinct vertices and closes triangles with one empty slot; true when anything
+    /// changed. Near-linear: the equal points are found by the hash of `AddVertexs`.
+    bool CheckFaceEdge();
+    /// Merges face `index0` into face `index1`, which keeps its handle: the outline of both
+    /// without their shared vertices (one kept where that leaves three corners), oriented along
+    /// the faces' own edges. Each outline edge keeps the flag of the face edge it came from; an
+    /// edge made by dropping a vertex takes the flag of the edge that left its start. Nothing
+    /// for equal indices, faces without a shared vertex or on the same vertices, an outline of
+    /// more than four corners (also when the shared vertices must join it), or a face with an
+    /// empty slot or fewer than three distinct vertices. A position out of range raises
+    /// `System::ArgumentOutOfRangeException`.
+    void JoinFace(int index0, int index1);
+    /// Joins two triangles that are consistent neighbours across an edge flagged neither
+    /// `FrontOnly` nor `Edge` into one convex quadrilateral appended at the end, removing both;
+    /// each outer edge keeps its flag. False, nothing changed, when no edge qualifies; a position
+    /// out of range raises `System::ArgumentOutOfRangeException`.
+    bool JointFace(int index0, int index1);
+    /// Joins every pair of consistent-neighbour triangles whose normals agree within `eps`.
+    void JointTriangleFaceOnSamePlane(double eps);
+    /// Flags every edge shared by consistent neighbours from the angle between their normals:
+    /// `Hide` when flat or a concave bend below `angle` degrees, `None` for a convex bend below
+    /// it, `FrontOnly` beyond. The cosine is compared as computed, so at `angle` 90 the faces of
+    /// a cube (cos 90° is 6.1e-17, not 0) come out `FrontOnly`. Edges without such a neighbour
+    /// keep their flags.
+    void SetEdgeFlag(double angle);
+    /// Flags `Hide` on every edge the two faces share when their normals are parallel, in either
+    /// sense: faces with opposite normals (back to back) are hidden too. Nothing when they share
+    /// more than two vertices. An invalid handle raises `System::ArgumentException`.
+    void HideFlatPlaneRidge(Face face1, Face face2);
+    /// `HideFlatPlaneRidge` on every pair of faces that share a vertex.
+    void HideFlatPlaneRidge();
+
+    // Orientation, parts and boxes.
+
+    /// Orients every connected part consistently and outwards. Each part is walked once, face to
+    /// face across shared edges, over an edge-to-face map built once; across an edge shared by
+    /// more than two faces (non-manifold) the walk goes into one neighbour only (the one that
+    /// needs no reversal, then the one not folded back, then the smallest turn), so the others may
+    /// form parts of their own. A part with faces off the vertical points its highest face up;
+    /// an all-vertical part points away from its own centre. Faces with an empty slot stay alone.
+    void FaceDirectionFix();
+    /// One new mesh per connected part as `FaceDirectionFix` walks them (faces in walk order,
+    /// corners merged exactly), in the order found; `std::nullopt` for a mesh without faces.
+    /// A face without any filled slot belongs to no part. The mesh is unchanged.
+    [[nodiscard]] std::optional<std::vector<PolygonMesh>> DivideEachObject() const;
+    /// The triangles of every face in order, leaving out degenerate ones.
+    [[nodiscard]] std::vector<Triangle> GetTriangles() const;
+    /// Whether the mesh is a rectangular box (at most 12 faces, six planar quadrilaterals after
+    /// joining coplanar triangles, opposite sides parallel within `epsilonAngle` degrees at any
+    /// size, the eight vertices on the box's corners); then `box` is the solid the faces
+    /// enclose, `Normal` along the face normal of greatest Z, whether the faces point out or in.
+    /// `box` is written only when true.
+    [[nodiscard]] bool TryGetBox(Box& box, double epsilonAngle) const;
+    /// `TryGetBox` within 0.1°.
+    [[nodiscard]] bool TryGetBox(Box& box) const;
+    /// The box of a beam: false only without triangles or without a vertical triangle to give
+    /// the length direction; otherwise true with the plan-aligned bounding box of all triangles,
+    /// replaced by the box measured on the beam's sides, top and bottom (level or sloped) and
+    /// ends when all of them are found.
+    [[nodiscard]] bool TryGetBeamBox(Box& outBox) const;
 
 private:
     struct VertexSlot {
@@ -250,6 +322,9 @@ private:
     [[nodiscard]] bool IsSortedByX() const;
     std::vector<Vertex> MergeSorted(std::span<const PointF> points, float epsilon, bool exact);
     std::vector<Vertex> MergeExact(std::span<const PointF> points);
+    void MergeEqualVertexs(const std::vector<Vertex>& order, const std::vector<Vertex>& into);
+    void RemoveFacesAt(const std::vector<bool>& removed);
+    bool RemoveCollapsedFaces();
 
     std::vector<VertexSlot> vertexSlots;
     std::vector<FaceSlot> faceSlots;
