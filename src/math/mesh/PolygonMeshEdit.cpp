@@ -238,6 +238,11 @@ void PolygonMesh::Reverse(bool x, bool y, bool z) {
         PointF& point = vertexSlots[vertex.Slot].point;
         point = {x ? -point.X : point.X, y ? -point.Y : point.Y, z ? -point.Z : point.Z};
     }
+    // Negating two axes is a half turn, which keeps every face's side: only a mirror (an odd
+    // number of negated axes) turns the corner order against the normal it should give.
+    if ((static_cast<int>(x) + static_cast<int>(y) + static_cast<int>(z)) % 2 == 0) {
+        return;
+    }
     for (const Face face : faces) {
         ReverseAtFace(face);
     }

@@ -189,17 +189,31 @@ TEST(PolygonMeshTest, ReversalKeepsEachFlagWithItsEdge) {
     mesh.ReverseAtFace(face);
     EXPECT_EQ(mesh.Vertexs(face), corners);
     EXPECT_EQ(mesh.Flags(face)[0], F::Hide);
+}
 
-    PolygonMesh slope; // the plane Z = X
-    slope.AddVertexAndFace({0, 0, 0}, {1, 0, 1}, {1, 1, 1}, {0, 1, 0});
-    const auto sloped = slope.GetAtFace(0);
-    const Point before = slope.Normal(sloped);
-    slope.Reverse(true, false, false);
-    const Point after = slope.Normal(sloped);
-    EXPECT_NEAR(before.X, -std::sqrt(0.5), 1e-6);
-    EXPECT_NEAR(after.X, -before.X, 1e-6);
-    EXPECT_NEAR(after.Y, before.Y, 1e-6);
-    EXPECT_NEAR(after.Z, before.Z, 1e-6);
+// Negating axes moves each face's normal as it moves any vector: a mirror (one or three axes)
+// reverses the faces to get there, a half turn (two axes) and no change keep the corner order.
+TEST(PolygonMeshTest, ReverseKeepsEachFaceOutwardForEveryAxisChoice) {
+    for (int axes = 0; axes < 8; ++axes) {
+        const bool x = (axes & 1) != 0;
+        const bool y = (axes & 2) != 0;
+        const bool z = (axes & 4) != 0;
+        SCOPED_TRACE(axes);
+        PolygonMesh slope; // a plane leaning in X and Y
+        slope.AddVertexAndFace({0, 0, 0}, {1, 0, 1}, {1, 1, 3}, {0, 1, 2});
+        const auto face = slope.GetAtFace(0);
+        const auto corners = slope.Vertexs(face);
+        const Point before = slope.Normal(face);
+        ASSERT_GT(std::abs(before.X), 0.3);
+        ASSERT_GT(std::abs(before.Y), 0.3);
+        slope.Reverse(x, y, z);
+        const Point after = slope.Normal(face);
+        EXPECT_NEAR(after.X, x ? -before.X : before.X, 1e-6);
+        EXPECT_NEAR(after.Y, y ? -before.Y : before.Y, 1e-6);
+        EXPECT_NEAR(after.Z, z ? -before.Z : before.Z, 1e-6);
+        const bool mirror = (x + y + z) % 2 == 1;
+        EXPECT_EQ(slope.Vertexs(face) == corners, !mirror);
+    }
 }
 
 TEST(PolygonMeshTest, TransformsMoveEveryPoint) {

@@ -168,7 +168,9 @@ public:
     void Scale(double scale);
     /// Scales each axis by its factor rounded to single precision.
     void Scale(double xscale, double yscale, double zscale);
-    /// Negates the selected components of every point, then reverses every face.
+    /// Negates the selected components of every point; when an odd number of axes is negated
+    /// (a mirror) every face is reversed too, so each face keeps its outward side. Negating two
+    /// axes is a half turn and keeps the corner order.
     void Reverse(bool x, bool y, bool z);
     /// `Scale`.
     PolygonMesh& operator*=(double scale);
