@@ -368,7 +368,9 @@ void ExpectSameAsOneByOne(const PolygonMesh& start, const std::vector<PointF>& p
     for (int i = 0; i < bulk.VertexCount(); ++i) {
         const PointF p = bulk.Point(bulk.GetAtVertex(i));
         const PointF q = replay.Point(replay.GetAtVertex(i));
-        const auto same = [](float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+        const auto same = [](float a, float b) {
+            return (a == b && std::signbit(a) == std::signbit(b)) || (std::isnan(a) && std::isnan(b));
+        };
         ASSERT_TRUE(same(p.X, q.X) && same(p.Y, q.Y) && same(p.Z, q.Z)) << i;
     }
     ASSERT_EQ(found.size(), handles.size());
@@ -402,6 +404,30 @@ TEST(PolygonMeshTest, BulkMergeEqualsTheSortedScanOnNearCoincidentPoints) {
         }
         ExpectSameAsOneByOne(start, points, epsilon, false);
         ExpectSameAsOneByOne(start, points, epsilon, true);
+    }
+}
+
+// Exact merging on corners repeated many times, as triangle soups list them: shared X values,
+// ±0, NaN Y, and a start list that already holds equal vertices (a tolerance of 0 merges
+// nothing). Enough distinct points that the merge's table grows several times.
+TEST(PolygonMeshTest, BulkExactMergeEqualsTheSortedScanOnRepeatedCorners) {
+    std::mt19937 random(6);
+    std::uniform_int_distribution<int> coordinate(-40, 40);
+    const auto pick = [&] {
+        const float x = static_cast<float>(coordinate(random)) * 0.5f;
+        return PointF(x == 0.0f && random() % 2 == 0 ? -0.0f : x, static_cast<float>(coordinate(random)),
+                      random() % 50 == 0 ? NaN : static_cast<float>(coordinate(random) % 3));
+    };
+    for (int round = 0; round < 4; ++round) {
+        std::vector<PointF> pool(static_cast<std::size_t>(200 + 700 * round));
+        std::generate(pool.begin(), pool.end(), pick);
+        std::vector<PointF> points(pool.size() * 3);
+        std::generate(points.begin(), points.end(), [&] { return pool[random() % pool.size()]; });
+        PolygonMesh start;
+        for (int i = 0; i < 10 * round; ++i) {
+            start.AddVertex(pool[random() % pool.size()], 0.0f, true);
+        }
+        ExpectSameAsOneByOne(start, points, 0.0f, true);
     }
 }
 
