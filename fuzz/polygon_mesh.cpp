@@ -13,6 +13,7 @@
 #include "ostrel/math/vector/Matrix.h"
 
 #include "FuzzInput.h"
+#include "PolygonMeshNeighbourReference.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,6 +117,12 @@ Flags FlagOf(std::uint8_t byte) {
 
 } // namespace
 
+void CheckNeighbours(const PolygonMesh& mesh) {
+    for (const PolygonMesh::Face f : mesh.Faces()) {
+        Check(mesh.GetNeighbourFaces(f) == Ostrel::Test::PlainNeighbours(mesh, f));
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Ostrel::Fuzz::CoordinateReader in(data, size);
     PolygonMesh mesh;
@@ -196,6 +203,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         CheckInvariants(mesh);
+        if ((op & 0x20) != 0) { // neighbours between edits, so that a stale index shows
+            CheckNeighbours(mesh);
+        }
         for (const auto v : removedVertexs) {
             Check(!mesh.IsValid(v));
         }
@@ -205,6 +215,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CheckDisplayMesh(mesh);
     QueryFaces(mesh);
+    CheckNeighbours(mesh);
     const PolygonMesh copy = mesh.Clone();
     CheckInvariants(copy);
     Check(copy.VertexCount() == mesh.VertexCount() && copy.FaceCount() == mesh.FaceCount());

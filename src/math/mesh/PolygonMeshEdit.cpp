@@ -142,6 +142,7 @@ void PolygonMesh::ReverseAtFace(Face face) {
         return;
     }
     FaceSlot& record = Slot(face);
+    FacesChanged();
     std::swap(record.vertexs[1], record.vertexs[3]);
     std::swap(record.flags[0], record.flags[3]);
     std::swap(record.flags[1], record.flags[2]);
