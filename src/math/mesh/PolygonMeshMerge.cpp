@@ -445,7 +445,7 @@ std::vector<PolygonMesh::Vertex> PolygonMesh::MergeSorted(std::span<const PointF
 
 // Exact merging finds the first equal vertex in list order, which is the first one kept (an
 // equal point has equal X, so the scan meets it before its insertion position). One pass finds
-// each point's kept position, then the new vertices are made once in list order: sorted by X
+// each point's kept position, then the new vertices are made and listed once: sorted by X
 // and placed after the existing vertices of equal X, as the scan inserts them.
 std::vector<PolygonMesh::Vertex> PolygonMesh::MergeExact(std::span<const PointF> points) {
     const std::size_t existing = vertexs.size();
@@ -484,9 +484,13 @@ std::vector<PolygonMesh::Vertex> PolygonMesh::MergeExact(std::span<const PointF>
         order[i - existing] = (static_cast<std::uint64_t>(OrderKey(kept[i].X)) << 32) | i;
     }
     SortByKey(order);
+    // Slots in arrival order, as the faces that follow are likely to name them.
     std::vector<Vertex> handle(kept.size());
     std::copy(vertexs.begin(), vertexs.end(), handle.begin());
     vertexSlots.reserve(vertexSlots.size() + order.size());
+    for (std::size_t i = existing; i < kept.size(); ++i) {
+        handle[i] = NewVertex(kept[i]);
+    }
     std::vector<Vertex> list;
     list.reserve(kept.size());
     const auto append = [&](Vertex vertex) {
@@ -499,7 +503,6 @@ std::vector<PolygonMesh::Vertex> PolygonMesh::MergeExact(std::span<const PointF>
         while (next < existing && !(kept[position].X < kept[next].X)) {
             append(handle[next++]);
         }
-        handle[position] = NewVertex(kept[position]);
         append(handle[position]);
     }
     while (next < existing) {
