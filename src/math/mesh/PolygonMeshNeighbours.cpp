@@ -1,13 +1,12 @@
 // The faces across every face's edges, indexed once per state of the faces.
 //
-// Every edge with two distinct filled corners is listed under the lower of its two vertex
-// slots (a counting pass, then a placing pass), so the edges between the same two vertices
-// meet in one short run of their lower vertex's list; sorted by the other vertex and then by
-// face position, each run names for every edge the first other face that has it.
+// Every edge with two distinct filled corners is gathered at the lower of its two vertex slots
+// from the faces listed at that vertex (each face is listed at every vertex it holds), so the
+// edges between the same two vertices meet in one short list; sorted by the other vertex and
+// then by face position, each run of it names for every edge the first other face that has it.
 #include "ostrel/math/mesh/PolygonMesh.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace Ostrel::Math {
 
@@ -34,41 +33,36 @@ std::array<PolygonMesh::Face, 4> PolygonMesh::GetNeighbourFaces(Face face) const
 }
 
 std::vector<PolygonMesh::Face> PolygonMesh::BuildNeighbourFaces() const {
-    // Calls `visit(lower, higher, position, edge)` for every edge with two distinct filled corners.
-    const auto forEachEdge = [this](auto visit) {
-        for (std::size_t p = 0; p < faces.size(); ++p) {
-            const std::array<Vertex, 4>& corners = faceSlots[faces[p].Slot].vertexs;
+    std::vector<Face> index(4 * faces.size());
+    std::vector<EdgeEnd> edges; // the edges from one vertex to vertices of higher slot
+    // In slot order, which follows the order vertices were made in, as the faces' order does.
+    for (std::uint32_t slot = 0; slot < vertexSlots.size(); ++slot) {
+        edges.clear();
+        for (const Face face : vertexSlots[slot].faces) {
+            const FaceSlot& record = faceSlots[face.Slot];
             for (std::uint32_t k = 0; k < 4; ++k) {
-                const Vertex a = corners[k];
-                const Vertex b = corners[(k + 1) % 4];
-                if (!a.IsNull() && !b.IsNull() && a.Slot != b.Slot) {
-                    visit(std::min(a.Slot, b.Slot), std::max(a.Slot, b.Slot), static_cast<std::uint32_t>(p),
-                          k);
+                const Vertex a = record.vertexs[k];
+                const Vertex b = record.vertexs[(k + 1) % 4];
+                const Vertex other = a.Slot == slot && !a.IsNull()   ? b
+                                     : b.Slot == slot && !b.IsNull() ? a
+                                                                     : Vertex{};
+                if (!other.IsNull() && other.Slot > slot) {
+                    edges.push_back({other.Slot, static_cast<std::uint32_t>(record.index), k});
                 }
             }
         }
-    };
-    std::vector<std::size_t> start(vertexSlots.size() + 1, 0);
-    forEachEdge(
-        [&](std::uint32_t lower, std::uint32_t, std::uint32_t, std::uint32_t) { ++start[lower + 1]; });
-    std::partial_sum(start.begin(), start.end(), start.begin());
-    std::vector<EdgeEnd> edges(start.back());
-    std::vector<std::size_t> fill(start.begin(), start.end() - 1);
-    forEachEdge([&](std::uint32_t lower, std::uint32_t higher, std::uint32_t position, std::uint32_t edge) {
-        edges[fill[lower]++] = {higher, position, edge};
-    });
-
-    std::vector<Face> index(4 * faces.size());
-    for (std::size_t lower = 0; lower + 1 < start.size(); ++lower) {
-        const auto first = edges.begin() + static_cast<std::ptrdiff_t>(start[lower]);
-        const auto last = edges.begin() + static_cast<std::ptrdiff_t>(start[lower + 1]);
-        if (last - first < 2) {
+        if (edges.size() < 2) {
             continue;
         }
-        std::sort(first, last, Before);
-        for (auto run = first; run != last;) {
+        std::sort(edges.begin(), edges.end(), Before);
+        // A face listed more than once at the vertex gave its edges more than once.
+        edges.erase(
+            std::unique(edges.begin(), edges.end(),
+                        [](const EdgeEnd& x, const EdgeEnd& y) { return !Before(x, y) && !Before(y, x); }),
+            edges.end());
+        for (auto run = edges.begin(); run != edges.end();) {
             const auto runEnd =
-                std::find_if(run, last, [&](const EdgeEnd& e) { return e.other != run->other; });
+                std::find_if(run, edges.end(), [&](const EdgeEnd& e) { return e.other != run->other; });
             // The run is in face order: the first face of the run, or for that face's own edges
             // the next face of the run, is the first other face with this edge.
             const auto second =
