@@ -154,7 +154,6 @@ std::int64_t CellOf(double t, double size) {
 struct ExactKey {
     std::uint64_t xy = 0;
     std::uint32_t z = 0;
-    friend bool operator==(const ExactKey& a, const ExactKey& b) { return a.xy == b.xy && a.z == b.z; }
 };
 
 ExactKey KeyOf(PointF p) {
@@ -188,11 +187,11 @@ public:
         for (std::size_t at = Hash(key) & mask;; at = (at + 1) & mask) {
             Entry& entry = entries[at];
             if (entry.position == None) {
-                entry = {key, position};
+                entry = {key.xy, key.z, position};
                 ++used;
                 return None;
             }
-            if (entry.key == key) {
+            if (entry.xy == key.xy && entry.z == key.z) {
                 return entry.position;
             }
         }
@@ -202,10 +201,14 @@ public:
     void Prefetch(const ExactKey& key) const { __builtin_prefetch(&entries[Hash(key) & mask]); }
 
 private:
+    // 16 bytes, so that no entry straddles two cache lines.
     struct Entry {
-        ExactKey key;
+        std::uint64_t xy = 0;
+        std::uint32_t z = 0;
         std::uint32_t position = None;
+        [[nodiscard]] ExactKey Key() const { return {xy, z}; }
     };
+    static_assert(sizeof(Entry) == 16);
 
     [[nodiscard]] static std::size_t Hash(const ExactKey& key) {
         const std::uint64_t h = (key.xy * 0x9E3779B97F4A7C15ULL) ^ ((key.xy >> 32) * 0xC2B2AE3D27D4EB4FULL) ^
@@ -225,7 +228,7 @@ private:
         Reset(old.size() * 2);
         for (const Entry& entry : old) {
             if (entry.position != None) {
-                std::size_t at = Hash(entry.key) & mask;
+                std::size_t at = Hash(entry.Key()) & mask;
                 while (entries[at].position != None) {
                     at = (at + 1) & mask;
                 }
