@@ -200,7 +200,12 @@ public:
     // Asks the processor to fetch the entry where `key` starts its probe (only a hint).
     void Prefetch(const ExactKey& key) const { __builtin_prefetch(&entries[Hash(key) & mask]); }
 
+    // Whether the table is larger than a core's own cache (a smaller one is there already).
+    [[nodiscard]] bool IsLarge() const { return entries.size() > LargeTable; }
+
 private:
+    static constexpr std::size_t LargeTable = std::size_t{1} << 15; // 512 KiB
+
     // 16 bytes, so that no entry straddles two cache lines.
     struct Entry {
         std::uint64_t xy = 0;
@@ -468,8 +473,9 @@ std::vector<PolygonMesh::Vertex> PolygonMesh::MergeExact(std::span<const PointF>
     // The first sight of each distinct point reads a table entry far from the last: fetching
     // it some points ahead overlaps those waits instead of taking them one after another.
     constexpr std::size_t Ahead = 16;
+    const bool fetchAhead = table.IsLarge();
     for (std::size_t j = 0; j < points.size(); ++j) {
-        if (j + Ahead < points.size()) {
+        if (fetchAhead && j + Ahead < points.size()) {
             table.Prefetch(KeyOf(points[j + Ahead]));
         }
         const PointF p = points[j];
