@@ -2,15 +2,20 @@
 //
 // Every edge with two distinct filled corners is gathered at the lower of its two vertex slots
 // from the faces listed at that vertex (each face is listed at every vertex it holds), so the
-// edges between the same two vertices meet in one short list; sorted by the other vertex and
-// then by face position, each run of it names for every edge the first other face that has it.
+// edges between the same two vertices meet in one short list, where each edge finds the first
+// other face (in list order) with an edge to the same vertex.
 #include "ostrel/math/mesh/PolygonMesh.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Ostrel::Math {
 
 namespace {
+
+constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
+// Beyond this many edges at one vertex, sorting them beats comparing all pairs.
+constexpr std::size_t FewEdges = 32;
 
 struct EdgeEnd {
     std::uint32_t other = 0; // the higher vertex slot
@@ -20,6 +25,43 @@ struct EdgeEnd {
 
 bool Before(const EdgeEnd& a, const EdgeEnd& b) {
     return a.other != b.other ? a.other < b.other : a.face != b.face ? a.face < b.face : a.edge < b.edge;
+}
+
+// Few edges: for each, the lowest other face among those to the same vertex, by comparing all
+// pairs (a face listed twice at the vertex gives its edges twice, which changes nothing).
+template <typename Emit>
+void MatchFew(const std::vector<EdgeEnd>& edges, Emit emit) {
+    for (const EdgeEnd& e : edges) {
+        std::uint32_t across = None;
+        for (const EdgeEnd& f : edges) {
+            if (f.other == e.other && f.face != e.face && f.face < across) {
+                across = f.face;
+            }
+        }
+        if (across != None) {
+            emit(e, across);
+        }
+    }
+}
+
+// Many edges: sorted by the other vertex and then by face, each run to one vertex is in face
+// order, so the first face of the run, or for that face's own edges the next face of the run,
+// is the lowest other face.
+template <typename Emit>
+void MatchSorted(std::vector<EdgeEnd>& edges, Emit emit) {
+    std::sort(edges.begin(), edges.end(), Before);
+    for (auto run = edges.begin(); run != edges.end();) {
+        const auto runEnd =
+            std::find_if(run, edges.end(), [&](const EdgeEnd& e) { return e.other != run->other; });
+        const auto second = std::find_if(run, runEnd, [&](const EdgeEnd& e) { return e.face != run->face; });
+        for (auto e = run; e != runEnd; ++e) {
+            const auto across = e->face != run->face ? run : second;
+            if (across != runEnd) {
+                emit(*e, across->face);
+            }
+        }
+        run = runEnd;
+    }
 }
 
 } // namespace
@@ -51,29 +93,13 @@ std::vector<PolygonMesh::Face> PolygonMesh::BuildNeighbourFaces() const {
                 }
             }
         }
-        if (edges.size() < 2) {
-            continue;
-        }
-        std::sort(edges.begin(), edges.end(), Before);
-        // A face listed more than once at the vertex gave its edges more than once.
-        edges.erase(
-            std::unique(edges.begin(), edges.end(),
-                        [](const EdgeEnd& x, const EdgeEnd& y) { return !Before(x, y) && !Before(y, x); }),
-            edges.end());
-        for (auto run = edges.begin(); run != edges.end();) {
-            const auto runEnd =
-                std::find_if(run, edges.end(), [&](const EdgeEnd& e) { return e.other != run->other; });
-            // The run is in face order: the first face of the run, or for that face's own edges
-            // the next face of the run, is the first other face with this edge.
-            const auto second =
-                std::find_if(run, runEnd, [&](const EdgeEnd& e) { return e.face != run->face; });
-            for (auto e = run; e != runEnd; ++e) {
-                const auto across = e->face != run->face ? run : second;
-                if (across != runEnd) {
-                    index[4 * std::size_t{e->face} + e->edge] = faces[across->face];
-                }
-            }
-            run = runEnd;
+        const auto emit = [&](const EdgeEnd& e, std::uint32_t across) {
+            index[4 * std::size_t{e.face} + e.edge] = faces[across];
+        };
+        if (edges.size() <= FewEdges) {
+            MatchFew(edges, emit);
+        } else {
+            MatchSorted(edges, emit);
         }
     }
     return index;

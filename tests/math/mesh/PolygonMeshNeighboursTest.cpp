@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <random>
 #include <thread>
 #include <vector>
@@ -91,6 +92,29 @@ TEST(PolygonMeshNeighbours, EqualThePlainReadingThroughEdits) {
         mesh.AddVertexAndFace({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0});
         ExpectPlainNeighbours(mesh);
     }
+}
+
+// A hub vertex made first, with 40 triangles around it, some listed twice and some sharing one
+// spoke three ways: more edges at one vertex than are compared pair by pair.
+TEST(PolygonMeshNeighbours, ManyFacesAroundOneVertex) {
+    PolygonMesh mesh;
+    mesh.AddVertex(PointF(0, 0, 0), false);
+    constexpr int Spokes = 40;
+    for (int k = 0; k < Spokes; ++k) {
+        const double a = 2.0 * 3.141592653589793 * k / Spokes;
+        mesh.AddVertex(PointF(static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a)), 0.0f), false);
+    }
+    for (int k = 0; k < Spokes; ++k) {
+        mesh.AddFace(0, 1 + k, 1 + (k + 1) % Spokes, -1, F::Edge, F::Edge, F::Edge, F::Edge);
+    }
+    mesh.AddFace(0, 2, 1, -1, F::Edge, F::Edge, F::Edge, F::Edge);    // a third face on spoke 0-1
+    mesh.AddSafeFace(0, 5, 0, 6, F::Edge, F::Edge, F::Edge, F::Edge); // the hub in two slots
+    ExpectPlainNeighbours(mesh);
+    // (0, 1, 2, 2): spoke 0-1 first meets the last fan face (before the extra one), rim 1-2
+    // only the extra face, the repeated corner nothing, spoke 2-0 the next fan face.
+    EXPECT_EQ(
+        mesh.GetNeighbourFaces(mesh.GetAtFace(0)),
+        (std::array<Face, 4>{mesh.GetAtFace(Spokes - 1), mesh.GetAtFace(Spokes), Face{}, mesh.GetAtFace(1)}));
 }
 
 // The first queries of a fresh copy run on several threads at once; each sees the full index.
