@@ -317,17 +317,24 @@ std::vector<std::uint32_t> OrderByX(std::vector<std::uint32_t> ids, const std::v
 }
 
 // Items (X order key << 32 | position) sorted by key, equal keys keeping their order: a stable
-// radix sort of the upper half, three passes of 11 bits.
+// radix sort of the upper half in three digits of 11 bits, all counted in one pass; a digit
+// that all items share is skipped.
 void SortByKey(std::vector<std::uint64_t>& items) {
-    std::vector<std::uint64_t> sorted(items.size());
-    for (int shift = 32; shift < 65; shift += 11) {
-        std::vector<std::size_t> start(2049, 0);
-        for (const std::uint64_t item : items) {
-            ++start[((item >> shift) & 2047U) + 1];
+    constexpr std::array<int, 3> Shifts{32, 43, 54};
+    std::vector<std::array<std::size_t, 2048>> start(Shifts.size());
+    for (const std::uint64_t item : items) {
+        for (std::size_t d = 0; d < Shifts.size(); ++d) {
+            ++start[d][(item >> Shifts[d]) & 2047U];
         }
-        std::partial_sum(start.begin(), start.end(), start.begin());
+    }
+    std::vector<std::uint64_t> sorted(items.size());
+    for (std::size_t d = 0; d < Shifts.size(); ++d) {
+        if (std::find(start[d].begin(), start[d].end(), items.size()) != start[d].end()) {
+            continue;
+        }
+        std::exclusive_scan(start[d].begin(), start[d].end(), start[d].begin(), std::size_t{0});
         for (const std::uint64_t item : items) {
-            sorted[start[(item >> shift) & 2047U]++] = item;
+            sorted[start[d][(item >> Shifts[d]) & 2047U]++] = item;
         }
         items.swap(sorted);
     }
