@@ -466,8 +466,9 @@ std::vector<PolygonMesh::Vertex> PolygonMesh::MergeExact(std::span<const PointF>
     const std::size_t existing = vertexs.size();
     std::vector<PointF> kept; // the existing vertices in list order, then the new points
     kept.reserve(existing + points.size() / 4 + 16);
-    // A closed triangle mesh lists each vertex about six times; the table grows past this guess.
-    ExactTable table(existing + points.size() / 8);
+    // A closed triangle mesh lists each vertex about six times; the table grows past this guess
+    // (a growth on the way costs about as much as the probes until then).
+    ExactTable table(existing + points.size() / 6);
     for (const Vertex vertex : vertexs) {
         const PointF p = vertexSlots[vertex.Slot].point;
         if (!HasNaN(p)) {
