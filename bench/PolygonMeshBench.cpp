@@ -7,8 +7,8 @@
 // `PolygonMesh::AddVertexs` (exact, and within 0.001) plus `AddFace` for every triangle is
 // timed against meshoptimizer's `meshopt_generateVertexRemap` (exact duplicates, remap only)
 // and CGAL's `merge_duplicate_points_in_polygon_soup` (exact, points and polygons).
-// Adjacency: for every face, the faces across its edges, found through the faces listed at
-// the edge's start vertex, against OpenMesh's face-face circulator.
+// Adjacency: for every face, the faces across its edges (`GetNeighbourFaces`), against
+// OpenMesh's face-face circulator.
 #include "ostrel/math/mesh/PolygonMesh.h"
 
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -205,28 +206,33 @@ void CgalMerge(benchmark::State& state, Kind kind) {
     Report(state, corners.size(), vertices);
 }
 
-// The faces across the edges of every face, summed so that nothing is optimised away.
-void Adjacency(benchmark::State& state, Kind kind) {
-    const PolygonMesh mesh = Build(Corners(Make(kind, static_cast<int>(state.range(0)))), 0.0f, true);
-    for (auto _ : state) {
-        std::int64_t sum = 0;
-        for (const PolygonMesh::Face f : mesh.Faces()) {
-            const auto& corners = mesh.Vertexs(f);
-            for (std::size_t k = 0; k < 4; ++k) {
-                const PolygonMesh::Vertex a = corners[k];
-                const PolygonMesh::Vertex b = corners[(k + 1) % 4];
-                if (a == b) {
-                    continue;
-                }
-                for (const PolygonMesh::Face g : mesh.Faces(a)) {
-                    if (g != f && mesh.GetVertexIndex(g, b) >= 0) {
-                        sum += mesh.Index(g);
-                        break;
-                    }
-                }
+// The faces across the edges of every face (`GetNeighbourFaces`), summed so that nothing is
+// optimised away. Warm: the neighbour index was built by an earlier pass, as OpenMesh's
+// half-edges are built with its mesh. Cold: each pass starts from a fresh copy, so the time
+// includes building the index.
+std::int64_t SumNeighbours(const PolygonMesh& mesh) {
+    std::int64_t sum = 0;
+    for (const PolygonMesh::Face f : mesh.Faces()) {
+        for (const PolygonMesh::Face g : mesh.GetNeighbourFaces(f)) {
+            if (!g.IsNull()) {
+                sum += mesh.Index(g);
             }
         }
-        benchmark::DoNotOptimize(sum);
+    }
+    return sum;
+}
+
+void Adjacency(benchmark::State& state, Kind kind, bool cold) {
+    const PolygonMesh mesh = Build(Corners(Make(kind, static_cast<int>(state.range(0)))), 0.0f, true);
+    benchmark::DoNotOptimize(SumNeighbours(mesh));
+    std::optional<PolygonMesh> fresh;
+    for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            fresh.emplace(mesh.Clone()); // also drops the previous copy, untimed
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(SumNeighbours(cold ? *fresh : mesh));
     }
     state.counters["faces"] = static_cast<double>(mesh.FaceCount());
     state.SetComplexityN(mesh.FaceCount());
@@ -277,11 +283,14 @@ BENCHMARK_CAPTURE(BuildMerged, SoupTolerance, Kind::Soup, false)->Apply(Sizes);
 BENCHMARK_CAPTURE(MergeOnly, Soup, Kind::Soup)->Apply(Sizes);
 BENCHMARK_CAPTURE(MeshoptRemap, Soup, Kind::Soup)->Apply(Sizes);
 BENCHMARK_CAPTURE(CgalMerge, Soup, Kind::Soup)->Apply(Sizes);
-BENCHMARK_CAPTURE(Adjacency, Duct, Kind::Duct)->Apply(Sizes);
+BENCHMARK_CAPTURE(Adjacency, Duct, Kind::Duct, false)->Apply(Sizes);
+BENCHMARK_CAPTURE(Adjacency, DuctCold, Kind::Duct, true)->Apply(Sizes);
 BENCHMARK_CAPTURE(OpenMeshAdjacency, Duct, Kind::Duct)->Apply(Sizes);
-BENCHMARK_CAPTURE(Adjacency, Sphere, Kind::Sphere)->Apply(Sizes);
+BENCHMARK_CAPTURE(Adjacency, Sphere, Kind::Sphere, false)->Apply(Sizes);
+BENCHMARK_CAPTURE(Adjacency, SphereCold, Kind::Sphere, true)->Apply(Sizes);
 BENCHMARK_CAPTURE(OpenMeshAdjacency, Sphere, Kind::Sphere)->Apply(Sizes);
-BENCHMARK_CAPTURE(Adjacency, Soup, Kind::Soup)->Apply(Sizes);
+BENCHMARK_CAPTURE(Adjacency, Soup, Kind::Soup, false)->Apply(Sizes);
+BENCHMARK_CAPTURE(Adjacency, SoupCold, Kind::Soup, true)->Apply(Sizes);
 BENCHMARK_CAPTURE(OpenMeshAdjacency, Soup, Kind::Soup)->Apply(Sizes);
 
 } // namespace

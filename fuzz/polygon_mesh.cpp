@@ -14,6 +14,7 @@
 
 #include "FuzzInput.h"
 #include "PolygonMeshInvariants.h"
+#include "PolygonMeshNeighbourReference.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,6 +92,12 @@ Flags FlagOf(std::uint8_t byte) {
 }
 
 } // namespace
+
+void CheckNeighbours(const PolygonMesh& mesh) {
+    for (const PolygonMesh::Face f : mesh.Faces()) {
+        Check(mesh.GetNeighbourFaces(f) == Ostrel::Test::PlainNeighbours(mesh, f));
+    }
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Ostrel::Fuzz::CoordinateReader in(data, size);
@@ -172,6 +179,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         CheckInvariants(mesh);
+        if ((op & 0x20) != 0) { // neighbours between edits, so that a stale index shows
+            CheckNeighbours(mesh);
+        }
         for (const auto v : removedVertexs) {
             Check(!mesh.IsValid(v));
         }
@@ -181,6 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CheckDisplayMesh(mesh);
     QueryFaces(mesh);
+    CheckNeighbours(mesh);
     const PolygonMesh copy = mesh.Clone();
     CheckInvariants(copy);
     Check(copy.VertexCount() == mesh.VertexCount() && copy.FaceCount() == mesh.FaceCount());

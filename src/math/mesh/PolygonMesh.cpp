@@ -147,6 +147,7 @@ PolygonMesh::Vertex PolygonMesh::NewVertex(PointF point) {
 
 PolygonMesh::Face PolygonMesh::NewFace(const std::array<Vertex, 4>& corners,
                                        const std::array<FaceEdgeFlags, 4>& flags) {
+    FacesChanged();
     const std::uint32_t slot = TakeSlot(faceSlots, freeFaceSlots);
     FaceSlot& record = faceSlots[slot];
     record.vertexs = corners;
@@ -174,6 +175,7 @@ void PolygonMesh::FreeVertex(Vertex vertex) {
 }
 
 void PolygonMesh::FreeFace(Face face) {
+    FacesChanged();
     FaceSlot& record = faceSlots[face.Slot];
     record.index = -1;
     record.vertexs = {};

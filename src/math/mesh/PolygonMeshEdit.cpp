@@ -142,6 +142,7 @@ void PolygonMesh::ReverseAtFace(Face face) {
         return;
     }
     FaceSlot& record = Slot(face);
+    FacesChanged();
     std::swap(record.vertexs[1], record.vertexs[3]);
     std::swap(record.flags[0], record.flags[3]);
     std::swap(record.flags[1], record.flags[2]);
@@ -237,6 +238,11 @@ void PolygonMesh::Reverse(bool x, bool y, bool z) {
     for (const Vertex vertex : vertexs) {
         PointF& point = vertexSlots[vertex.Slot].point;
         point = {x ? -point.X : point.X, y ? -point.Y : point.Y, z ? -point.Z : point.Z};
+    }
+    // Negating two axes is a half turn, which keeps every face's side: only a mirror (an odd
+    // number of negated axes) turns the corner order against the normal it should give.
+    if ((static_cast<int>(x) + static_cast<int>(y) + static_cast<int>(z)) % 2 == 0) {
+        return;
     }
     for (const Face face : faces) {
         ReverseAtFace(face);

@@ -104,6 +104,7 @@ struct FacePair {
 } // namespace
 
 void PolygonMesh::JointVertex(Vertex vertex0, Vertex vertex1) {
+    FacesChanged();
     if (vertex0 == vertex1) {
         return;
     }
@@ -130,6 +131,7 @@ void PolygonMesh::JointVertex(Vertex vertex0, Vertex vertex1) {
 }
 
 bool PolygonMesh::CheckFaceEdge() {
+    FacesChanged();
     bool changed = false;
     // From the last vertex to the first: the exact sorted insertion of `AddVertex(point, true)`
     // puts each before the first of larger X and merges it into an equal one already placed.
@@ -277,6 +279,7 @@ void PolygonMesh::RemoveFacesAt(const std::vector<bool>& removed) {
 }
 
 void PolygonMesh::JoinFace(int index0, int index1) {
+    FacesChanged();
     if (index0 == index1) {
         return;
     }
@@ -376,6 +379,7 @@ void PolygonMesh::JoinFace(int index0, int index1) {
 }
 
 bool PolygonMesh::JointFace(int index0, int index1) {
+    FacesChanged();
     if (index0 == index1) {
         return false;
     }
@@ -432,6 +436,7 @@ bool PolygonMesh::JointFace(int index0, int index1) {
 }
 
 void PolygonMesh::JointTriangleFaceOnSamePlane(double eps) {
+    FacesChanged();
     int position = 0;
     while (position < FaceCount()) {
         const Face f = faces[static_cast<std::size_t>(position)];

@@ -9,6 +9,8 @@
 // follower in a bitset over the ranks of all points, and the list is put in rank order at the end.
 #include "ostrel/math/mesh/PolygonMesh.h"
 
+#include "ostrel/platform/Exceptions.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -99,39 +101,6 @@ private:
     std::size_t used = 0;
 };
 
-// Open-addressing table of vertex slots keyed by their exact points (bit patterns, −0 as +0),
-// first come first kept, sized ahead for every point that may be added.
-class PointTable {
-public:
-    using Key = std::array<std::uint32_t, 3>;
-
-    explicit PointTable(std::size_t points) {
-        std::size_t capacity = 16;
-        while (capacity < points + points / 4) {
-            capacity *= 2;
-        }
-        slots.assign(capacity, None);
-        mask = capacity - 1;
-    }
-
-    // The entry for `key`: a slot whose point has that key, or `None` for the caller to fill.
-    template <typename KeyOf>
-    std::uint32_t& Entry(const Key& key, KeyOf keyOf) {
-        std::uint64_t h = (static_cast<std::uint64_t>(key[0]) * 0x9E3779B97F4A7C15ULL) ^
-                          (static_cast<std::uint64_t>(key[1]) * 0xC2B2AE3D27D4EB4FULL) ^
-                          (static_cast<std::uint64_t>(key[2]) * 0x165667B19E3779F9ULL);
-        std::size_t at = static_cast<std::size_t>(h ^ (h >> 29)) & mask;
-        while (slots[at] != None && keyOf(slots[at]) != key) {
-            at = (at + 1) & mask;
-        }
-        return slots[at];
-    }
-
-private:
-    std::vector<std::uint32_t> slots;
-    std::size_t mask = 0;
-};
-
 // Set bits over ranks with a summary word per 64 words, for "first set rank from r".
 class RankSet {
 public:
@@ -180,13 +149,104 @@ std::int64_t CellOf(double t, double size) {
     return static_cast<std::int64_t>(std::clamp(q, -CellLimit, CellLimit));
 }
 
-// The bit pattern of a coordinate, with −0 read as +0 as equality does.
-std::uint32_t ExactBits(float value) {
-    const float normal = value == 0.0f ? 0.0f : value;
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &normal, sizeof bits);
-    return bits;
+// A point's exact value as bits: adding +0 turns −0 into +0, so that equal keys are exactly the
+// equal points of `PointF::IsEqual` (for points without NaN).
+struct ExactKey {
+    std::uint64_t xy = 0;
+    std::uint32_t z = 0;
+};
+
+ExactKey KeyOf(PointF p) {
+    const std::array<float, 2> xy{p.X + 0.0f, p.Y + 0.0f};
+    const float z = p.Z + 0.0f;
+    ExactKey key;
+    std::memcpy(&key.xy, xy.data(), sizeof key.xy);
+    std::memcpy(&key.z, &z, sizeof key.z);
+    return key;
 }
+
+// Open-addressing table of the distinct points of an exact merge: each entry holds a key and
+// the position of the first point kept with it (callers keep NaN points out). Keys are stored
+// in the entries, so that a probe reads one place. It doubles at half load, so it follows the
+// number of distinct points rather than of all points.
+class ExactTable {
+public:
+    explicit ExactTable(std::size_t expected) {
+        std::size_t capacity = 16;
+        while (capacity < 2 * expected) {
+            capacity *= 2;
+        }
+        Reset(capacity);
+    }
+
+    // The position recorded for `key`; else records `position` for it and returns `None`.
+    std::uint32_t FindOrAdd(const ExactKey& key, std::uint32_t position) {
+        if ((used + 1) * 2 > entries.size()) {
+            Grow();
+        }
+        for (std::size_t at = Hash(key) & mask;; at = (at + 1) & mask) {
+            Entry& entry = entries[at];
+            if (entry.position == None) {
+                entry = {key.xy, key.z, position};
+                ++used;
+                return None;
+            }
+            if (entry.xy == key.xy && entry.z == key.z) {
+                return entry.position;
+            }
+        }
+    }
+
+    // Asks the processor to fetch the entry where `key` starts its probe (only a hint).
+    void Prefetch(const ExactKey& key) const { __builtin_prefetch(&entries[Hash(key) & mask]); }
+
+    // Whether the table is larger than a core's own cache (a smaller one is there already).
+    [[nodiscard]] bool IsLarge() const { return entries.size() > LargeTable; }
+
+private:
+    static constexpr std::size_t LargeTable = std::size_t{1} << 15; // 512 KiB
+
+    // 16 bytes, so that no entry straddles two cache lines.
+    struct Entry {
+        std::uint64_t xy = 0;
+        std::uint32_t z = 0;
+        std::uint32_t position = None;
+        [[nodiscard]] ExactKey Key() const { return {xy, z}; }
+    };
+    static_assert(sizeof(Entry) == 16);
+
+    [[nodiscard]] static std::size_t Hash(const ExactKey& key) {
+        const std::uint64_t h = (key.xy * 0x9E3779B97F4A7C15ULL) ^ ((key.xy >> 32) * 0xC2B2AE3D27D4EB4FULL) ^
+                                (static_cast<std::uint64_t>(key.z) * 0x165667B19E3779F9ULL);
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+
+    void Reset(std::size_t capacity) {
+        entries.assign(capacity, Entry{});
+        mask = capacity - 1;
+        used = 0;
+    }
+
+    // Doubles the table; its keys are distinct, so each entry goes to the first free place.
+    void Grow() {
+        const std::vector<Entry> old = std::move(entries);
+        Reset(old.size() * 2);
+        for (const Entry& entry : old) {
+            if (entry.position != None) {
+                std::size_t at = Hash(entry.Key()) & mask;
+                while (entries[at].position != None) {
+                    at = (at + 1) & mask;
+                }
+                entries[at] = entry;
+                ++used;
+            }
+        }
+    }
+
+    std::vector<Entry> entries;
+    std::size_t mask = 0;
+    std::size_t used = 0;
+};
 
 // The cells of a tolerance merge, and those that can hold a point near a given one.
 class MergeCells {
@@ -256,6 +316,30 @@ std::vector<std::uint32_t> OrderByX(std::vector<std::uint32_t> ids, const std::v
     return ids;
 }
 
+// Items (X order key << 32 | position) sorted by key, equal keys keeping their order: a stable
+// radix sort of the upper half in three digits of 11 bits, all counted in one pass; a digit
+// that all items share is skipped.
+void SortByKey(std::vector<std::uint64_t>& items) {
+    constexpr std::array<int, 3> Shifts{32, 43, 54};
+    std::vector<std::array<std::size_t, 2048>> start(Shifts.size());
+    for (const std::uint64_t item : items) {
+        for (std::size_t d = 0; d < Shifts.size(); ++d) {
+            ++start[d][(item >> Shifts[d]) & 2047U];
+        }
+    }
+    std::vector<std::uint64_t> sorted(items.size());
+    for (std::size_t d = 0; d < Shifts.size(); ++d) {
+        if (std::find(start[d].begin(), start[d].end(), items.size()) != start[d].end()) {
+            continue;
+        }
+        std::exclusive_scan(start[d].begin(), start[d].end(), start[d].begin(), std::size_t{0});
+        for (const std::uint64_t item : items) {
+            sorted[start[d][(item >> Shifts[d]) & 2047U]++] = item;
+        }
+        items.swap(sorted);
+    }
+}
+
 } // namespace
 
 bool PolygonMesh::IsSortedByX() const {
@@ -278,6 +362,10 @@ std::vector<PolygonMesh::Vertex> PolygonMesh::AddVertexs(std::span<const PointF>
 
 std::vector<PolygonMesh::Vertex> PolygonMesh::MergeSorted(std::span<const PointF> points, float epsilon,
                                                           bool exact) {
+    // List positions are `int`, and the merge numbers all points in 32 bits.
+    if (points.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) - vertexs.size()) {
+        throw System::ArgumentOutOfRangeException("points");
+    }
     // The ranks below assume the sorted list; a NaN X lands wherever the scan leaves it.
     if (!IsSortedByX() ||
         std::any_of(points.begin(), points.end(), [](PointF p) { return std::isnan(p.X); })) {
@@ -370,47 +458,77 @@ std::vector<PolygonMesh::Vertex> PolygonMesh::MergeSorted(std::span<const PointF
     return found;
 }
 
-// Exact merging finds the first equal vertex in list order, which is the first kept one:
-// one table probe per point, then the kept vertices are put in (X, arrival) order.
+// Exact merging finds the first equal vertex in list order, which is the first one kept (an
+// equal point has equal X, so the scan meets it before its insertion position). One pass finds
+// each point's kept position, then the new vertices are made and listed once: sorted by X
+// and placed after the existing vertices of equal X, as the scan inserts them.
 std::vector<PolygonMesh::Vertex> PolygonMesh::MergeExact(std::span<const PointF> points) {
-    PointTable table(vertexs.size() + points.size());
-    const auto key = [](PointF p) { return PointTable::Key{ExactBits(p.X), ExactBits(p.Y), ExactBits(p.Z)}; };
-    const auto keyOf = [this, &key](std::uint32_t slot) { return key(vertexSlots[slot].point); };
+    const std::size_t existing = vertexs.size();
+    std::vector<PointF> kept; // the existing vertices in list order, then the new points
+    kept.reserve(existing + points.size() / 4 + 16);
+    // A closed triangle mesh lists each vertex about six times; the table grows past this guess
+    // (a growth on the way costs about as much as the probes until then).
+    ExactTable table(existing + points.size() / 6);
     for (const Vertex vertex : vertexs) {
         const PointF p = vertexSlots[vertex.Slot].point;
         if (!HasNaN(p)) {
-            std::uint32_t& entry = table.Entry(key(p), keyOf);
-            entry = entry == None ? vertex.Slot : entry;
+            static_cast<void>(table.FindOrAdd(KeyOf(p), static_cast<std::uint32_t>(kept.size())));
         }
+        kept.push_back(p);
     }
-    std::vector<Vertex> found(points.size());
+    std::vector<Vertex> found; // the kept position in `Slot` until the handles exist
+    found.reserve(points.size());
+    // The first sight of each distinct point reads a table entry far from the last: fetching
+    // it some points ahead overlaps those waits instead of taking them one after another.
+    constexpr std::size_t Ahead = 16;
+    const bool fetchAhead = table.IsLarge();
     for (std::size_t j = 0; j < points.size(); ++j) {
+        if (fetchAhead && j + Ahead < points.size()) {
+            table.Prefetch(KeyOf(points[j + Ahead]));
+        }
         const PointF p = points[j];
-        if (HasNaN(p)) { // equal to nothing, not even itself
-            found[j] = NewVertex(p);
-            vertexs.push_back(found[j]);
-            continue;
+        const auto position = static_cast<std::uint32_t>(kept.size());
+        std::uint32_t entry = HasNaN(p) ? None : table.FindOrAdd(KeyOf(p), position);
+        if (entry == None) { // NaN is equal to nothing, not even itself
+            kept.push_back(p);
+            entry = position;
         }
-        std::uint32_t& entry = table.Entry(key(p), keyOf);
-        if (entry == None) {
-            const Vertex added = NewVertex(p);
-            vertexs.push_back(added);
-            entry = added.Slot;
+        found.push_back({entry, 0});
+    }
+
+    std::vector<std::uint64_t> order(kept.size() - existing);
+    for (std::size_t i = existing; i < kept.size(); ++i) {
+        order[i - existing] = (static_cast<std::uint64_t>(OrderKey(kept[i].X)) << 32) | i;
+    }
+    SortByKey(order);
+    // Slots in arrival order, as the faces that follow are likely to name them.
+    std::vector<Vertex> handle(kept.size());
+    std::copy(vertexs.begin(), vertexs.end(), handle.begin());
+    vertexSlots.reserve(vertexSlots.size() + order.size());
+    for (std::size_t i = existing; i < kept.size(); ++i) {
+        handle[i] = NewVertex(kept[i]);
+    }
+    std::vector<Vertex> list;
+    list.reserve(kept.size());
+    const auto append = [&](Vertex vertex) {
+        vertexSlots[vertex.Slot].index = static_cast<int>(list.size());
+        list.push_back(vertex);
+    };
+    std::size_t next = 0; // the next existing vertex
+    for (const std::uint64_t item : order) {
+        const auto position = static_cast<std::uint32_t>(item);
+        while (next < existing && !(kept[position].X < kept[next].X)) {
+            append(handle[next++]);
         }
-        found[j] = {entry, vertexSlots[entry].generation};
+        append(handle[position]);
     }
-    std::vector<PointF> at(vertexs.size());
-    for (std::size_t i = 0; i < vertexs.size(); ++i) {
-        at[i] = vertexSlots[vertexs[i].Slot].point;
+    while (next < existing) {
+        append(handle[next++]);
     }
-    std::vector<std::uint32_t> ids(vertexs.size());
-    std::iota(ids.begin(), ids.end(), 0U);
-    const std::vector<Vertex> arrival = vertexs;
-    std::size_t position = 0;
-    for (const std::uint32_t id : OrderByX(std::move(ids), at)) {
-        vertexs[position++] = arrival[id];
+    vertexs = std::move(list);
+    for (Vertex& vertex : found) {
+        vertex = handle[vertex.Slot];
     }
-    RenumberVertexs(0);
     return found;
 }
 

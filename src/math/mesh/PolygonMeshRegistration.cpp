@@ -40,6 +40,7 @@ void PolygonMesh::SetFaces(Vertex vertex, std::span<const Face> faces) {
     if (!std::includes(given.begin(), given.end(), now.begin(), now.end())) {
         throw System::ArgumentException("A face holding the vertex is not listed.", "faces");
     }
+    FacesChanged();
     slot.faces.assign(faces.begin(), faces.end());
 }
 

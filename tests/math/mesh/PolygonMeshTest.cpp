@@ -189,17 +189,31 @@ TEST(PolygonMeshTest, ReversalKeepsEachFlagWithItsEdge) {
     mesh.ReverseAtFace(face);
     EXPECT_EQ(mesh.Vertexs(face), corners);
     EXPECT_EQ(mesh.Flags(face)[0], F::Hide);
+}
 
-    PolygonMesh slope; // the plane Z = X
-    slope.AddVertexAndFace({0, 0, 0}, {1, 0, 1}, {1, 1, 1}, {0, 1, 0});
-    const auto sloped = slope.GetAtFace(0);
-    const Point before = slope.Normal(sloped);
-    slope.Reverse(true, false, false);
-    const Point after = slope.Normal(sloped);
-    EXPECT_NEAR(before.X, -std::sqrt(0.5), 1e-6);
-    EXPECT_NEAR(after.X, -before.X, 1e-6);
-    EXPECT_NEAR(after.Y, before.Y, 1e-6);
-    EXPECT_NEAR(after.Z, before.Z, 1e-6);
+// Negating axes moves each face's normal as it moves any vector: a mirror (one or three axes)
+// reverses the faces to get there, a half turn (two axes) and no change keep the corner order.
+TEST(PolygonMeshTest, ReverseKeepsEachFaceOutwardForEveryAxisChoice) {
+    for (int axes = 0; axes < 8; ++axes) {
+        const bool x = (axes & 1) != 0;
+        const bool y = (axes & 2) != 0;
+        const bool z = (axes & 4) != 0;
+        SCOPED_TRACE(axes);
+        PolygonMesh slope; // a plane leaning in X and Y
+        slope.AddVertexAndFace({0, 0, 0}, {1, 0, 1}, {1, 1, 3}, {0, 1, 2});
+        const auto face = slope.GetAtFace(0);
+        const auto corners = slope.Vertexs(face);
+        const Point before = slope.Normal(face);
+        ASSERT_GT(std::abs(before.X), 0.3);
+        ASSERT_GT(std::abs(before.Y), 0.3);
+        slope.Reverse(x, y, z);
+        const Point after = slope.Normal(face);
+        EXPECT_NEAR(after.X, x ? -before.X : before.X, 1e-6);
+        EXPECT_NEAR(after.Y, y ? -before.Y : before.Y, 1e-6);
+        EXPECT_NEAR(after.Z, z ? -before.Z : before.Z, 1e-6);
+        const bool mirror = (x + y + z) % 2 == 1;
+        EXPECT_EQ(slope.Vertexs(face) == corners, !mirror);
+    }
 }
 
 TEST(PolygonMeshTest, TransformsMoveEveryPoint) {
@@ -354,7 +368,9 @@ void ExpectSameAsOneByOne(const PolygonMesh& start, const std::vector<PointF>& p
     for (int i = 0; i < bulk.VertexCount(); ++i) {
         const PointF p = bulk.Point(bulk.GetAtVertex(i));
         const PointF q = replay.Point(replay.GetAtVertex(i));
-        const auto same = [](float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+        const auto same = [](float a, float b) {
+            return (a == b && std::signbit(a) == std::signbit(b)) || (std::isnan(a) && std::isnan(b));
+        };
         ASSERT_TRUE(same(p.X, q.X) && same(p.Y, q.Y) && same(p.Z, q.Z)) << i;
     }
     ASSERT_EQ(found.size(), handles.size());
@@ -388,6 +404,30 @@ TEST(PolygonMeshTest, BulkMergeEqualsTheSortedScanOnNearCoincidentPoints) {
         }
         ExpectSameAsOneByOne(start, points, epsilon, false);
         ExpectSameAsOneByOne(start, points, epsilon, true);
+    }
+}
+
+// Exact merging on corners repeated many times, as triangle soups list them: shared X values,
+// ±0, NaN Y, and a start list that already holds equal vertices (a tolerance of 0 merges
+// nothing). Enough distinct points that the merge's table grows several times.
+TEST(PolygonMeshTest, BulkExactMergeEqualsTheSortedScanOnRepeatedCorners) {
+    std::mt19937 random(6);
+    std::uniform_int_distribution<int> coordinate(-40, 40);
+    const auto pick = [&] {
+        const float x = static_cast<float>(coordinate(random)) * 0.5f;
+        return PointF(x == 0.0f && random() % 2 == 0 ? -0.0f : x, static_cast<float>(coordinate(random)),
+                      random() % 50 == 0 ? NaN : static_cast<float>(coordinate(random) % 3));
+    };
+    for (int round = 0; round < 4; ++round) {
+        std::vector<PointF> pool(static_cast<std::size_t>(200 + 700 * round));
+        std::generate(pool.begin(), pool.end(), pick);
+        std::vector<PointF> points(pool.size() * 3);
+        std::generate(points.begin(), points.end(), [&] { return pool[random() % pool.size()]; });
+        PolygonMesh start;
+        for (int i = 0; i < 10 * round; ++i) {
+            start.AddVertex(pool[random() % pool.size()], 0.0f, true);
+        }
+        ExpectSameAsOneByOne(start, points, 0.0f, true);
     }
 }
 

@@ -207,6 +207,9 @@ public:
     /// Multiplies every vertex point and face normal by `mat`.
     void Rotate(const Matrix& mat);
     /// Negates the selected components of every vertex point and face normal (corner order kept).
+    /// After a mirror (an odd number of axes) the corners of a face run against its stored normal,
+    /// so `ClipLine2D` no longer finds the inside of a front face; mirror a `PolygonMesh` (which
+    /// reverses its faces then) and convert it with `CreateMesh` instead.
     void Reverse(bool x, bool y, bool z);
     /// Multiplies every vertex point by `scale` rounded to single precision; normals unchanged.
     void Scale(double scale);

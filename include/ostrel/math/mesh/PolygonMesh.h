@@ -6,7 +6,9 @@
 #include "ostrel/math/vector/PointF.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <vector>
@@ -27,7 +29,9 @@ struct Box;
 /// `System::ArgumentException` instead of naming whatever takes the slot next.
 ///
 /// A triangle is stored with its last corner repeated, (a, b, c, c); `Faces(v)` then lists
-/// the face once per corner slot holding `v`. Not synchronised: one thread at a time.
+/// the face once per corner slot holding `v`. Const members may run on several threads at
+/// once (the face neighbour index they may build is published once, under a lock); an edit
+/// needs the mesh to itself.
 class PolygonMesh {
 public:
     using FaceEdgeFlags = Mesh::FaceEdgeFlags;
@@ -174,7 +178,9 @@ public:
     void Scale(double scale);
     /// Scales each axis by its factor rounded to single precision.
     void Scale(double xscale, double yscale, double zscale);
-    /// Negates the selected components of every point, then reverses every face.
+    /// Negates the selected components of every point; when an odd number of axes is negated
+    /// (a mirror) every face is reversed too, so each face keeps its outward side. Negating two
+    /// axes is a half turn and keeps the corner order.
     void Reverse(bool x, bool y, bool z);
     /// `Scale`.
     PolygonMesh& operator*=(double scale);
@@ -288,6 +294,14 @@ public:
     /// replaced by the box measured on the beam's sides, top and bottom (level or sloped) and
     /// ends when all of them are found.
     [[nodiscard]] bool TryGetBeamBox(Box& outBox) const;
+    // Connectivity.
+
+    /// The faces across the face's edges: entry k is the first other face in list order with an
+    /// edge between the two vertices of edge k (in either direction), null for an edge no other
+    /// face has and for a degenerate edge or one with an empty slot. An invalid handle raises
+    /// `System::ArgumentException`. The first call after an edit of the faces indexes every
+    /// face's neighbours in one pass (kept: 32 bytes per face); later calls read the index.
+    [[nodiscard]] std::array<Face, 4> GetNeighbourFaces(Face face) const;
 
 private:
     struct VertexSlot {
@@ -296,11 +310,47 @@ private:
         int index = -1; // list position; −1 while the slot is free
         std::uint32_t generation = 1;
     };
+    // Every member that changes a face's corners or the face list calls `FacesChanged`.
     struct FaceSlot {
         std::array<Vertex, 4> vertexs{};
         std::array<FaceEdgeFlags, 4> flags{};
         int index = -1;
         std::uint32_t generation = 1;
+    };
+
+    // The neighbour index of `GetNeighbourFaces`, four faces per face position. A const member
+    // builds it on first use, once, under the lock, and publishes it for lock-free reading; an
+    // edit (which has the mesh to itself) drops it. A copy starts without one.
+    class NeighbourCache {
+    public:
+        NeighbourCache() = default;
+        NeighbourCache(const NeighbourCache&) noexcept {}
+        NeighbourCache& operator=(const NeighbourCache&) noexcept {
+            Reset();
+            return *this;
+        }
+        ~NeighbourCache() { Reset(); }
+
+        // The index, made by `build` if there is none yet.
+        template <typename Build>
+        const std::vector<Face>& Get(Build build) const {
+            if (const std::vector<Face>* ready = index.load(std::memory_order_acquire)) {
+                return *ready;
+            }
+            const std::lock_guard lock(mutex);
+            const std::vector<Face>* ready = index.load(std::memory_order_relaxed);
+            if (ready == nullptr) {
+                ready = new std::vector<Face>(build());
+                index.store(ready, std::memory_order_release);
+            }
+            return *ready;
+        }
+
+        void Reset() noexcept { delete index.exchange(nullptr, std::memory_order_acq_rel); }
+
+    private:
+        mutable std::atomic<const std::vector<Face>*> index{nullptr}; // owned
+        mutable std::mutex mutex;
     };
 
     [[nodiscard]] const VertexSlot& Slot(Vertex vertex) const;
@@ -325,6 +375,8 @@ private:
     void MergeEqualVertexs(const std::vector<Vertex>& order, const std::vector<Vertex>& into);
     void RemoveFacesAt(const std::vector<bool>& removed);
     bool RemoveCollapsedFaces();
+    [[nodiscard]] std::vector<Face> BuildNeighbourFaces() const;
+    void FacesChanged() noexcept { neighbours.Reset(); }
 
     std::vector<VertexSlot> vertexSlots;
     std::vector<FaceSlot> faceSlots;
@@ -332,6 +384,7 @@ private:
     std::vector<std::uint32_t> freeFaceSlots;
     std::vector<Vertex> vertexs;
     std::vector<Face> faces;
+    NeighbourCache neighbours;
 };
 
 } // namespace Ostrel::Math
