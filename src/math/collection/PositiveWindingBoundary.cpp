@@ -1,0 +1,330 @@
+// The boundary of the positively wound region of closed rings, traced edge by edge.
+#include "PositiveWindingBoundary.h"
+
+#include "ExactOrientation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <map>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+namespace Ostrel::Math::detail {
+
+namespace {
+
+struct Edge {
+    Point2D A;
+    Point2D B;
+    std::vector<std::pair<double, Point2D>> Cuts; ///< Parameter on the edge and the point there.
+};
+
+// The parameter of the point nearest to `p` on a → b, and whether `p` lies within
+// `tolerance` of the edge, off the tolerance of both ends.
+bool LiesOnInterior(const Edge& e, Point2D p, double tolerance, double& t) {
+    if (p.IsNear(e.A, tolerance) || p.IsNear(e.B, tolerance)) {
+        return false;
+    }
+    const Point2D d = e.B - e.A;
+    t = Point2D::Dot(p - e.A, d) / d.LengthSq();
+    if (!(t > 0.0 && t < 1.0)) {
+        return false;
+    }
+    const Point2D foot = e.A + d * t;
+    return (p - foot).LengthSq() < tolerance * tolerance;
+}
+
+// Cuts `e` and `f` where a vertex of one lies on the other, or where they cross.
+void CutPair(Edge& e, Edge& f, double tolerance) {
+    double t = 0.0;
+    bool touch = false;
+    for (const Point2D q : {f.A, f.B}) {
+        if (LiesOnInterior(e, q, tolerance, t)) {
+            e.Cuts.emplace_back(t, q);
+            touch = true;
+        }
+    }
+    for (const Point2D q : {e.A, e.B}) {
+        if (LiesOnInterior(f, q, tolerance, t)) {
+            f.Cuts.emplace_back(t, q);
+            touch = true;
+        }
+    }
+    if (touch || e.A.IsNear(f.A, tolerance) || e.A.IsNear(f.B, tolerance) || e.B.IsNear(f.A, tolerance) ||
+        e.B.IsNear(f.B, tolerance)) {
+        return;
+    }
+    const int fa = ExactOrientation(e.A, e.B, f.A);
+    const int fb = ExactOrientation(e.A, e.B, f.B);
+    const int ea = ExactOrientation(f.A, f.B, e.A);
+    const int eb = ExactOrientation(f.A, f.B, e.B);
+    if (fa * fb >= 0 || ea * eb >= 0) {
+        return;
+    }
+    const Point2D d = e.B - e.A;
+    const Point2D g = f.B - f.A;
+    const double den = d.X * g.Y - d.Y * g.X;
+    const Point2D w = f.A - e.A;
+    const double te = std::clamp((w.X * g.Y - w.Y * g.X) / den, 0.0, 1.0);
+    const double tf = std::clamp((w.X * d.Y - w.Y * d.X) / den, 0.0, 1.0);
+    const Point2D x = e.A + d * te;
+    e.Cuts.emplace_back(te, x);
+    f.Cuts.emplace_back(tf, x);
+}
+
+// The edges of the rings without their zero-length ones, cut against each other.
+// Only edges whose boxes overlap (with the tolerance) are paired: the edges are
+// visited in order of their left ends.
+std::vector<Edge> CutEdges(std::span<const Point2DArray> rings, double tolerance) {
+    std::vector<Edge> edges;
+    for (const Point2DArray& ring : rings) {
+        for (int i = 0, n = ring.Count(); i < n; ++i) {
+            const Point2D a = ring[i];
+            const Point2D b = ring[(i + 1) % n];
+            if (!(a == b)) {
+                edges.push_back({a, b, {}});
+            }
+        }
+    }
+    std::vector<std::size_t> order(edges.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    const auto left = [&edges](std::size_t k) { return std::min(edges[k].A.X, edges[k].B.X); };
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return left(a) < left(b); });
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        Edge& e = edges[order[i]];
+        const double right = std::max(e.A.X, e.B.X) + tolerance;
+        const double low = std::min(e.A.Y, e.B.Y) - tolerance;
+        const double high = std::max(e.A.Y, e.B.Y) + tolerance;
+        for (std::size_t j = i + 1; j < order.size() && left(order[j]) <= right; ++j) {
+            Edge& f = edges[order[j]];
+            if (std::max(f.A.Y, f.B.Y) >= low && std::min(f.A.Y, f.B.Y) <= high) {
+                CutPair(e, f, tolerance);
+            }
+        }
+    }
+    return edges;
+}
+
+// Merges points within `tolerance` of each other (per component) into nodes; the
+// first point of a group gives the node its place.
+class Nodes {
+public:
+    Nodes(const std::vector<Point2D>& points, double tolerance) : parent(points.size()) {
+        std::iota(parent.begin(), parent.end(), std::size_t{0});
+        std::vector<std::size_t> byX(points.size());
+        std::iota(byX.begin(), byX.end(), std::size_t{0});
+        std::sort(byX.begin(), byX.end(),
+                  [&](std::size_t a, std::size_t b) { return points[a].X < points[b].X; });
+        for (std::size_t i = 0; i < byX.size(); ++i) {
+            for (std::size_t j = i + 1; j < byX.size() && points[byX[j]].X - points[byX[i]].X < tolerance;
+                 ++j) {
+                if (points[byX[i]].IsNear(points[byX[j]], tolerance)) {
+                    Join(byX[i], byX[j]);
+                }
+            }
+        }
+    }
+    std::size_t Find(std::size_t k) {
+        while (parent[k] != k) {
+            parent[k] = parent[parent[k]];
+            k = parent[k];
+        }
+        return k;
+    }
+
+private:
+    void Join(std::size_t a, std::size_t b) {
+        a = Find(a);
+        b = Find(b);
+        if (a != b) {
+            parent[std::max(a, b)] = std::min(a, b);
+        }
+    }
+    std::vector<std::size_t> parent;
+};
+
+// An edge between two nodes, low to high node index, walked `Count` times that way
+// (negative: the other way).
+struct Link {
+    std::size_t Low = 0;
+    std::size_t High = 0;
+    int Count = 0;
+};
+
+// The winding step of the link about `p` (its multiplicity), for a point just above
+// the horizontal through `p` (`above`) or just below it.
+int LinkStep(Point2D a, Point2D b, int count, Point2D p, bool above) {
+    const bool up = above ? (a.Y <= p.Y && b.Y > p.Y) : (a.Y < p.Y && b.Y >= p.Y);
+    const bool down = above ? (b.Y <= p.Y && a.Y > p.Y) : (b.Y < p.Y && a.Y >= p.Y);
+    if (up) {
+        return ExactOrientation(a, b, p) > 0 ? count : 0;
+    }
+    if (down) {
+        return ExactOrientation(a, b, p) < 0 ? -count : 0;
+    }
+    return 0;
+}
+
+// The winding numbers just left and just right of link `g` (walked low to high) beside
+// its middle, from the steps of the links about that point.
+std::pair<int, int> SideWindings(const std::vector<Link>& links, const std::vector<Point2D>& at,
+                                 std::size_t g) {
+    const Point2D a = at[links[g].Low];
+    const Point2D b = at[links[g].High];
+    const Point2D mid = (a + b) * 0.5;
+    const int m = links[g].Count;
+    // The rounded middle may lie beside the link, not on it: then the winding number
+    // about it is that of its side, and the link's own step tells the other.
+    const int side = ExactOrientation(a, b, mid);
+    if (side != 0) {
+        int w = 0;
+        for (const Link& h : links) {
+            w += h.Count == 0 ? 0 : LinkStep(at[h.Low], at[h.High], h.Count, mid, true);
+        }
+        return side > 0 ? std::pair{w, w - m} : std::pair{w + m, w};
+    }
+    // On the link: a point beside a horizontal link lies above or below the horizontal
+    // through the middle; beside any other link, on the horizontal itself.
+    const bool horizontal = a.Y == b.Y;
+    const bool leftAbove = b.X > a.X;
+    int leftOther = 0;
+    int rightOther = 0;
+    for (std::size_t h = 0; h < links.size(); ++h) {
+        if (h == g || links[h].Count == 0) {
+            continue;
+        }
+        const Point2D p = at[links[h].Low];
+        const Point2D q = at[links[h].High];
+        leftOther += LinkStep(p, q, links[h].Count, mid, horizontal ? leftAbove : true);
+        rightOther += LinkStep(p, q, links[h].Count, mid, horizontal ? !leftAbove : true);
+    }
+    if (horizontal) {
+        return {leftOther, rightOther};
+    }
+    // The ray from a point left of an upward link crosses it; from the right of a
+    // downward one, too.
+    return b.Y > a.Y ? std::pair{leftOther + m, rightOther} : std::pair{leftOther, rightOther - m};
+}
+
+// Follows the directed boundary edges into rings, turning as far left as possible at
+// every node, so that each ring keeps the region on its left.
+std::optional<std::vector<Point2DArray>>
+TraceRings(const std::vector<std::pair<std::size_t, std::size_t>>& kept, const std::vector<Point2D>& at) {
+    std::map<std::size_t, std::vector<std::size_t>> out;
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        out[kept[k].first].push_back(k);
+    }
+    std::vector<char> used(kept.size(), 0);
+    std::vector<Point2DArray> rings;
+    for (std::size_t start = 0; start < kept.size(); ++start) {
+        if (used[start] != 0) {
+            continue;
+        }
+        Point2DArray ring;
+        std::size_t current = start;
+        used[start] = 1;
+        for (std::size_t steps = 0;; ++steps) {
+            ring.Add(at[kept[current].first]);
+            const std::size_t node = kept[current].second;
+            const Point2D d = at[node] - at[kept[current].first];
+            std::size_t next = kept.size();
+            double best = -4.0;
+            for (const std::size_t c : out[node]) {
+                if (used[c] != 0 && c != start) {
+                    continue;
+                }
+                const Point2D e = at[kept[c].second] - at[node];
+                const double turn = std::atan2(d.X * e.Y - d.Y * e.X, Point2D::Dot(d, e));
+                if (turn > best) {
+                    best = turn;
+                    next = c;
+                }
+            }
+            if (next == start) {
+                break;
+            }
+            if (next == kept.size() || steps > kept.size()) {
+                return std::nullopt;
+            }
+            used[next] = 1;
+            current = next;
+        }
+        rings.push_back(std::move(ring));
+    }
+    return rings;
+}
+
+} // namespace
+
+std::optional<std::vector<Point2DArray>> PositiveWindingBoundary(std::span<const Point2DArray> rings,
+                                                                 double tolerance) {
+    std::size_t total = 0;
+    for (const Point2DArray& r : rings) {
+        total += static_cast<std::size_t>(r.Count());
+    }
+    if (total > MaxWindingBoundaryEdges) {
+        return std::nullopt;
+    }
+    const std::vector<Edge> edges = CutEdges(rings, tolerance);
+    // The points in order along every edge; ring vertices first, so that a node
+    // keeps a vertex's place.
+    std::vector<Point2D> points;
+    for (const Edge& e : edges) {
+        points.push_back(e.A);
+    }
+    std::vector<std::vector<std::size_t>> chains(edges.size());
+    for (std::size_t k = 0; k < edges.size(); ++k) {
+        std::vector<std::pair<double, Point2D>> cuts = edges[k].Cuts;
+        std::sort(cuts.begin(), cuts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        chains[k].push_back(k);
+        for (const auto& cut : cuts) {
+            chains[k].push_back(points.size());
+            points.push_back(cut.second);
+        }
+        chains[k].push_back(k + 1 < edges.size() && edges[k + 1].A == edges[k].B ? k + 1 : points.size());
+        if (chains[k].back() == points.size()) {
+            points.push_back(edges[k].B);
+        }
+    }
+    if (points.size() > 4 * MaxWindingBoundaryEdges) {
+        return std::nullopt;
+    }
+    Nodes nodes(points, tolerance);
+    std::vector<Point2D> at(points.size());
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        at[k] = points[nodes.Find(k)];
+    }
+    std::map<std::pair<std::size_t, std::size_t>, int> counts;
+    for (const std::vector<std::size_t>& chain : chains) {
+        for (std::size_t k = 0; k + 1 < chain.size(); ++k) {
+            const std::size_t a = nodes.Find(chain[k]);
+            const std::size_t b = nodes.Find(chain[k + 1]);
+            if (a != b) {
+                counts[{std::min(a, b), std::max(a, b)}] += a < b ? 1 : -1;
+            }
+        }
+    }
+    std::vector<Link> links;
+    for (const auto& [ends, count] : counts) {
+        if (count != 0) {
+            links.push_back({ends.first, ends.second, count});
+        }
+    }
+    if (links.size() > 2 * MaxWindingBoundaryEdges) {
+        return std::nullopt;
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> kept;
+    for (std::size_t g = 0; g < links.size(); ++g) {
+        const auto [left, right] = SideWindings(links, at, g);
+        if (left > 0 && right <= 0) {
+            kept.emplace_back(links[g].Low, links[g].High);
+        } else if (right > 0 && left <= 0) {
+            kept.emplace_back(links[g].High, links[g].Low);
+        }
+    }
+    return TraceRings(kept, at);
+}
+
+} // namespace Ostrel::Math::detail

@@ -1,0 +1,29 @@
+#pragma once
+
+// The boundary of the region where closed rings wind positively: what a union of
+// counter-clockwise rings covers, or what remains of a ring that crosses itself
+// once its turned-over loops are taken away.
+
+#include "ostrel/math/collection/Point2DArray.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Ostrel::Math::detail {
+
+/// The most edges `PositiveWindingBoundary` takes.
+inline constexpr std::size_t MaxWindingBoundaryEdges = 20000;
+
+/// The rings bounding the points where the summed winding number of `rings` is positive:
+/// outlines counter-clockwise, holes clockwise, each with the region on its left. Edges are
+/// cut where they cross or where a vertex lies within `tolerance` of another edge, points
+/// within `tolerance` of each other (per component) are one node, and edges that run along
+/// each other add up. A ring may touch itself at a node. `std::nullopt` where the edges do
+/// not close into rings, or where more than `MaxWindingBoundaryEdges` edges would make the quadratic
+/// winding count too slow.
+[[nodiscard]] std::optional<std::vector<Point2DArray>>
+PositiveWindingBoundary(std::span<const Point2DArray> rings, double tolerance);
+
+} // namespace Ostrel::Math::detail
