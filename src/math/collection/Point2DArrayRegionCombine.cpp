@@ -267,9 +267,10 @@ void MergeInto(UnionResult& result, std::size_t index, const std::vector<Point2D
             }
             // Where the steps above could not settle the pair (crossings the walk cannot
             // use, an odd count of them, or a classification the checks do not bear
-            // out), it is traced from the winding numbers. Inputs whose boxes lie apart
-            // are disjoint whatever the classification says.
-            if (flag <= 0 && (type != 4 || BoxesMeet(result.Outline, inputs[k]))) {
+            // out), it is traced from the winding numbers. Inputs read as disjoint are
+            // so when their boundaries do not meet (the vertex tests then hold).
+            if (flag <= 0 && (type != 4 || (BoxesMeet(result.Outline, inputs[k]) &&
+                                            BoundariesMeet(result.Outline, inputs[k], Calc::Epsilon)))) {
                 merged = TracedUnion(result.Outline, inputs[k], holes, flag);
             }
             // A failed step leaves the input pending: it may start an outline of its own.

@@ -256,7 +256,75 @@ TraceRings(const std::vector<std::pair<std::size_t, std::size_t>>& kept, const s
     return rings;
 }
 
+// Whether the segments p–q and r–s come within `tolerance` of each other: they cross,
+// or an end of one lies that near the other.
+bool SegmentsMeet(Point2D p, Point2D q, Point2D r, Point2D s, double tolerance) {
+    if (std::min(r.X, s.X) - std::max(p.X, q.X) > tolerance ||
+        std::min(p.X, q.X) - std::max(r.X, s.X) > tolerance ||
+        std::min(r.Y, s.Y) - std::max(p.Y, q.Y) > tolerance ||
+        std::min(p.Y, q.Y) - std::max(r.Y, s.Y) > tolerance) {
+        return false;
+    }
+    const auto near = [tolerance](Point2D x, Point2D a, Point2D b) {
+        const Point2D d = b - a;
+        const double length = d.LengthSq();
+        const double t = length > 0.0 ? std::clamp(Point2D::Dot(x - a, d) / length, 0.0, 1.0) : 0.0;
+        return (x - (a + d * t)).LengthSq() < tolerance * tolerance;
+    };
+    if (near(p, r, s) || near(q, r, s) || near(r, p, q) || near(s, p, q)) {
+        return true;
+    }
+    return ExactOrientation(p, q, r) * ExactOrientation(p, q, s) < 0 &&
+           ExactOrientation(r, s, p) * ExactOrientation(r, s, q) < 0;
+}
+
 } // namespace
+
+bool BoundariesMeet(const Point2DArray& a, const Point2DArray& b, double tolerance) {
+    // Small rings are tested pair by pair, cheaper than ordering their edges.
+    const int n = a.Count();
+    const int m = b.Count();
+    if (static_cast<long long>(n) * m <= 4096) {
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < m; ++j) {
+                if (SegmentsMeet(a[i], a[(i + 1) % n], b[j], b[(j + 1) % m], tolerance)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    // Otherwise the edges of `b` in order of their left ends; each edge of `a` looks at
+    // those that start left of its right end, back to the widest edge's width.
+    struct Span {
+        double Left;
+        double Right;
+        int Index;
+    };
+    std::vector<Span> spans;
+    double widest = 0.0;
+    for (int j = 0; j < m; ++j) {
+        const Point2D r = b[j];
+        const Point2D s = b[(j + 1) % m];
+        spans.push_back({std::min(r.X, s.X), std::max(r.X, s.X), j});
+        widest = std::max(widest, spans.back().Right - spans.back().Left);
+    }
+    std::sort(spans.begin(), spans.end(), [](const Span& x, const Span& y) { return x.Left < y.Left; });
+    for (int i = 0; i < n; ++i) {
+        const Point2D p = a[i];
+        const Point2D q = a[(i + 1) % n];
+        const double left = std::min(p.X, q.X) - tolerance;
+        const double right = std::max(p.X, q.X) + tolerance;
+        auto it = std::lower_bound(spans.begin(), spans.end(), left - widest,
+                                   [](const Span& x, double v) { return x.Left < v; });
+        for (; it != spans.end() && it->Left <= right; ++it) {
+            if (it->Right >= left && SegmentsMeet(p, q, b[it->Index], b[(it->Index + 1) % m], tolerance)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 std::optional<std::vector<Point2DArray>> PositiveWindingBoundary(std::span<const Point2DArray> rings,
                                                                  double tolerance) {

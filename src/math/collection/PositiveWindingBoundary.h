@@ -26,4 +26,8 @@ inline constexpr std::size_t MaxWindingBoundaryEdges = 20000;
 [[nodiscard]] std::optional<std::vector<Point2DArray>>
 PositiveWindingBoundary(std::span<const Point2DArray> rings, double tolerance);
 
+/// Whether an edge of the closed ring `a` comes within `tolerance` of an edge of the closed
+/// ring `b` (crossing, touching or passing near it).
+[[nodiscard]] bool BoundariesMeet(const Point2DArray& a, const Point2DArray& b, double tolerance);
+
 } // namespace Ostrel::Math::detail
