@@ -1,12 +1,19 @@
 // Point2DArray: parallel offset with mitred corners.
 #include "ostrel/math/collection/Point2DArray.h"
+#include "ostrel/math/collection/Point2DArrayArray.h"
+#include "ostrel/math/collection/detail/RingCrossing.h"
+#include "ostrel/math/core/Calc.h"
 
 #include "PolygonXY.h"
+#include "PositiveWindingBoundary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace Ostrel::Math {
@@ -48,6 +55,136 @@ bool TurnsInsideOut(const std::vector<Point2D>& v, const std::vector<Point2D>& m
     return true;
 }
 
+// The length of the closed ring.
+double Perimeter(const std::vector<Point2D>& v) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        sum += (v[i + 1 < v.size() ? i + 1 : 0] - v[i]).Length();
+    }
+    return sum;
+}
+
+// The distance from `p` to the segment a–b.
+double DistanceToSegment(Point2D p, Point2D a, Point2D b) {
+    const Point2D d = b - a;
+    const double length = d.LengthSq();
+    const double t = length > 0.0 ? std::clamp(Point2D::Dot(p - a, d) / length, 0.0, 1.0) : 0.0;
+    return (p - (a + d * t)).Length();
+}
+
+// Whether the part keeps `distance` from every edge of the outline `v`, to the
+// tolerance: each of its vertices from the outline's edges and each of the outline's
+// vertices from its edges (two segments come nearest at an end of one of them).
+bool KeepsDistance(const std::vector<Point2D>& v, const Point2DArray& part, double distance) {
+    const auto far = [distance](Point2D p, std::span<const Point2D> ring) {
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const Point2D a = ring[i];
+            const Point2D b = ring[i + 1 < ring.size() ? i + 1 : 0];
+            const double slack = Calc::Epsilon + 1e-9 * std::max({std::abs(a.X), std::abs(a.Y), std::abs(p.X),
+                                                                  std::abs(p.Y), distance});
+            if (!(DistanceToSegment(p, a, b) > distance - slack)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const std::vector<Point2D> ring(part.begin(), part.end());
+    return std::all_of(part.begin(), part.end(), [&](Point2D p) { return far(p, v); }) &&
+           std::all_of(v.begin(), v.end(), [&](Point2D p) { return far(p, ring); });
+}
+
+// What remains of the closed outline `v` moved inwards by |offset| where its mitred
+// outline `moved` crosses itself (a neck narrower than twice the distance, a notch
+// whose sides run past each other): the loops of `moved` that keep the outline's
+// orientation, without those turned over, each in the orientation of `v`.
+// `std::nullopt` where that cannot be told soundly: a part would enclose a hole, cross
+// itself, leave the outline, or (mitred corners only) come nearer its edges than the
+// distance.
+std::optional<std::vector<Point2DArray>> RemainingParts(const std::vector<Point2D>& v,
+                                                        std::vector<Point2D> moved, bool clockwise,
+                                                        double offset, bool mitred) {
+    if (clockwise) {
+        std::reverse(moved.begin(), moved.end());
+    }
+    Point2DArray ring;
+    for (const Point2D p : moved) {
+        ring.Add(p);
+    }
+    const std::optional<std::vector<Point2DArray>> traced =
+        detail::PositiveWindingBoundary(std::span<const Point2DArray>(&ring, 1), Calc::Epsilon);
+    if (!traced) {
+        return std::nullopt;
+    }
+    Point2DArray outline;
+    for (const Point2D p : v) {
+        outline.Add(p);
+    }
+    std::vector<Point2DArray> parts;
+    for (Point2DArray part : *traced) {
+        part.RemoveOnLinePoint(true, Calc::VectorEpsilon);
+        std::vector<Point2D> points(part.begin(), part.end());
+        const double area = TwiceSignedArea(points);
+        if (std::abs(area) <= Calc::Epsilon * Perimeter(points)) {
+            continue; // a sliver the tolerance cannot tell from nothing
+        }
+        if (area < 0.0 || detail::RingCrossesItself(points)) {
+            return std::nullopt;
+        }
+        for (const Point2D p : part) {
+            if (!(static_cast<unsigned>(outline.Spatial(p)) &
+                  (static_cast<unsigned>(SpatialResult::InSide) |
+                   static_cast<unsigned>(SpatialResult::OnLine)))) {
+                return std::nullopt;
+            }
+        }
+        if (mitred && !KeepsDistance(v, part, std::abs(offset))) {
+            return std::nullopt;
+        }
+        if (clockwise) {
+            part.Reverse();
+        }
+        parts.push_back(std::move(part));
+    }
+    return parts;
+}
+
+// The inward or outward offset of the cleaned list `c` as the parts that remain: one
+// list, the mitred outline, unless a closed outline moved inwards crosses itself.
+std::vector<Point2DArray> OffsetParts(const Point2DArray& c, bool closed, bool clockwise, double offset,
+                                      double mitreLimit) {
+    const std::span<const Point2D> v(c.begin(), c.end());
+    std::vector<Point2D> moved = detail::MitredOffsetXY(v, closed, clockwise, offset, mitreLimit);
+    if (moved.empty()) {
+        return {};
+    }
+    const std::vector<Point2D> outline(v.begin(), v.end());
+    if (closed && offset < 0.0) {
+        // A neck that pinches off shows as edges crossing, touching or running along
+        // each other; the loops turned over may then outweigh what remains, so this
+        // comes before the test of the whole outline.
+        if (detail::RingMeetsItself(moved, Calc::Epsilon)) {
+            const bool mitred = !(mitreLimit < std::numeric_limits<double>::infinity());
+            return RemainingParts(outline, std::move(moved), clockwise, offset, mitred)
+                .value_or(std::vector<Point2DArray>{});
+        }
+        if (TurnsInsideOut(outline, moved)) {
+            return {};
+        }
+    }
+    Point2DArray result;
+    for (const Point2D p : moved) {
+        result.Add(p);
+    }
+    return {std::move(result)};
+}
+
+// `c`: this list cleaned as the offset cleans it.
+Point2DArray Cleaned(const Point2DArray& list, bool closed) {
+    Point2DArray c = list;
+    c.RemoveContinueNearPoint(closed);
+    return c;
+}
+
 } // namespace
 
 Point2DArray Point2DArray::Expend(bool closed, double offset) const {
@@ -59,13 +196,19 @@ Point2DArray Point2DArray::Expend(double offset) const {
 }
 
 Point2DArray Point2DArray::Expend(bool closed, double offset, double mitreLimit) const {
-    Point2DArray c = *this;
-    c.RemoveContinueNearPoint(closed);
-    Point2DArray result;
-    result.points =
-        detail::MitredOffsetXY(std::span<const Point2D>(c.points), closed, IsClockwise(), offset, mitreLimit);
-    if (closed && offset < 0.0 && !result.points.empty() && TurnsInsideOut(c.points, result.points)) {
-        result.points.clear();
+    std::vector<Point2DArray> parts =
+        OffsetParts(Cleaned(*this, closed), closed, IsClockwise(), offset, mitreLimit);
+    return parts.size() == 1 ? std::move(parts.front()) : Point2DArray();
+}
+
+Point2DArrayArray Point2DArray::ExpendParts(double offset) const {
+    return ExpendParts(offset, std::numeric_limits<double>::infinity());
+}
+
+Point2DArrayArray Point2DArray::ExpendParts(double offset, double mitreLimit) const {
+    Point2DArrayArray result;
+    for (Point2DArray& part : OffsetParts(Cleaned(*this, true), true, IsClockwise(), offset, mitreLimit)) {
+        result.Add(std::move(part));
     }
     return result;
 }

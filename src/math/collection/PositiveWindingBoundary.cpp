@@ -256,6 +256,14 @@ TraceRings(const std::vector<std::pair<std::size_t, std::size_t>>& kept, const s
     return rings;
 }
 
+// Whether `x` lies within `tolerance` of the segment a–b.
+bool NearSegment(Point2D x, Point2D a, Point2D b, double tolerance) {
+    const Point2D d = b - a;
+    const double length = d.LengthSq();
+    const double t = length > 0.0 ? std::clamp(Point2D::Dot(x - a, d) / length, 0.0, 1.0) : 0.0;
+    return (x - (a + d * t)).LengthSq() < tolerance * tolerance;
+}
+
 // Whether the segments p–q and r–s come within `tolerance` of each other: they cross,
 // or an end of one lies that near the other.
 bool SegmentsMeet(Point2D p, Point2D q, Point2D r, Point2D s, double tolerance) {
@@ -265,20 +273,49 @@ bool SegmentsMeet(Point2D p, Point2D q, Point2D r, Point2D s, double tolerance) 
         std::min(p.Y, q.Y) - std::max(r.Y, s.Y) > tolerance) {
         return false;
     }
-    const auto near = [tolerance](Point2D x, Point2D a, Point2D b) {
-        const Point2D d = b - a;
-        const double length = d.LengthSq();
-        const double t = length > 0.0 ? std::clamp(Point2D::Dot(x - a, d) / length, 0.0, 1.0) : 0.0;
-        return (x - (a + d * t)).LengthSq() < tolerance * tolerance;
-    };
-    if (near(p, r, s) || near(q, r, s) || near(r, p, q) || near(s, p, q)) {
+    if (NearSegment(p, r, s, tolerance) || NearSegment(q, r, s, tolerance) ||
+        NearSegment(r, p, q, tolerance) || NearSegment(s, p, q, tolerance)) {
         return true;
     }
     return ExactOrientation(p, q, r) * ExactOrientation(p, q, s) < 0 &&
            ExactOrientation(r, s, p) * ExactOrientation(r, s, q) < 0;
 }
 
+// Whether the edge p → q and the next edge q → s run back along each other: the
+// far end of one lies within `tolerance` of the other, away from q.
+bool FoldsBack(Point2D p, Point2D q, Point2D s, double tolerance) {
+    if (!(Point2D::Dot(q - p, s - q) < 0.0)) {
+        return false;
+    }
+    return (!s.IsNear(q, tolerance) && NearSegment(s, p, q, tolerance)) ||
+           (!p.IsNear(q, tolerance) && NearSegment(p, q, s, tolerance));
+}
+
 } // namespace
+
+bool RingMeetsItself(std::span<const Point2D> ring, double tolerance) {
+    const std::size_t n = ring.size();
+    std::vector<std::size_t> order(n);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    const auto end = [n](std::size_t i) { return i + 1 < n ? i + 1 : 0; };
+    const auto left = [&](std::size_t i) { return std::min(ring[i].X, ring[end(i)].X); };
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return left(a) < left(b); });
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = order[k];
+        const double right = std::max(ring[i].X, ring[end(i)].X) + tolerance;
+        for (std::size_t l = k + 1; l < n && left(order[l]) <= right; ++l) {
+            const std::size_t j = order[l];
+            const bool meet = end(i) == j ? FoldsBack(ring[i], ring[j], ring[end(j)], tolerance)
+                              : end(j) == i
+                                  ? FoldsBack(ring[j], ring[i], ring[end(i)], tolerance)
+                                  : SegmentsMeet(ring[i], ring[end(i)], ring[j], ring[end(j)], tolerance);
+            if (meet) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 bool BoundariesMeet(const Point2DArray& a, const Point2DArray& b, double tolerance) {
     // Small rings are tested pair by pair, cheaper than ordering their edges.

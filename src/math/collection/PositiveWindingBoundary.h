@@ -30,4 +30,10 @@ PositiveWindingBoundary(std::span<const Point2DArray> rings, double tolerance);
 /// ring `b` (crossing, touching or passing near it).
 [[nodiscard]] bool BoundariesMeet(const Point2DArray& a, const Point2DArray& b, double tolerance);
 
+/// Whether the closed ring is not simple to the tolerance: two edges that do not follow
+/// each other cross or come within `tolerance` of each other, or two that do run back
+/// along each other. Edges are paired where their x ranges overlap (near-linear on
+/// outlines, quadratic at worst).
+[[nodiscard]] bool RingMeetsItself(std::span<const Point2D> ring, double tolerance);
+
 } // namespace Ostrel::Math::detail

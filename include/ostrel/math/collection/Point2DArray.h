@@ -223,6 +223,9 @@ public:
     /// sharp corner or a spike it lies far from the vertex (a 0.001-wide spike offset by 1 puts
     /// it some 2000 away); `Expend(closed, offset, mitreLimit)` bevels such corners. A closed
     /// polygon moved inwards past its inradius, whose outline would turn inside out, gives an
+    /// empty list. Where an inward offset pinches a closed polygon so that the mitred outline
+    /// crosses itself, the loops that turned over are taken away: one part that remains is
+    /// returned; several (see `ExpendParts`), or parts that cannot be told soundly, give an
     /// empty list.
     [[nodiscard]] Point2DArray Expend(bool closed, double offset) const;
     /// `Expend(true, offset)`.
@@ -230,6 +233,16 @@ public:
     /// `Expend(closed, offset)`, but a corner farther than `mitreLimit` × |offset| from its
     /// vertex is bevelled: the two ends of its offset edges take its place (two points).
     [[nodiscard]] Point2DArray Expend(bool closed, double offset, double mitreLimit) const;
+    /// The closed polygon moved inwards (negative `offset`) or outwards with mitred corners,
+    /// as every part that remains, in this list's orientation: where an inward offset
+    /// pinches the polygon apart (a neck narrower than twice the distance) the mitred
+    /// outline crosses itself, and its loops that turned over are taken away. Empty past
+    /// the inradius, and where the parts cannot be told soundly (one would enclose a hole,
+    /// cross itself, leave the polygon or come nearer its edges than the distance).
+    [[nodiscard]] Point2DArrayArray ExpendParts(double offset) const;
+    /// `ExpendParts(offset)` with corners bevelled as by `Expend(true, offset, mitreLimit)`;
+    /// bevelled parts are not held to the distance.
+    [[nodiscard]] Point2DArrayArray ExpendParts(double offset, double mitreLimit) const;
 
     // Vertex wedges, bridges and links (Point2DArrayLinks.cpp).
 
@@ -255,8 +268,8 @@ public:
     /// along its outline, also where it runs along itself; a clockwise one gives no triangles.
     /// One whose edges cross gives only triangles inside its region (winding not 0) where the
     /// ear cutting stalls or its triangles miss the ring's area; where it finishes with the
-    /// area whole its triangles are kept (a cut across a crossing drops area). Empty below 3 points, above 32767 points
-    /// (which 16-bit indices cannot name: `DivideTriangle32` has no such limit) and for a
+    /// area whole its triangles are kept (a cut across a crossing drops area). Empty below 3 points, above
+    /// 32767 points (which 16-bit indices cannot name: `DivideTriangle32` has no such limit) and for a
     /// coordinate that is not finite.
     [[nodiscard]] std::vector<std::int16_t> DivideTriangle() const;
     /// `DivideTriangle` with 32-bit indices, for lists of any length (the same triangles).
