@@ -39,6 +39,7 @@ namespace {
 
 using Ostrel::Math::Point2D;
 using Ostrel::Math::Point2DArray;
+using Ostrel::Math::Point2DArrayArray;
 using Ostrel::Math::SpatialResult;
 using CrossInfo = Point2DArray::CrossInfo;
 

@@ -148,8 +148,75 @@ std::optional<std::vector<Point2DArray>> RemainingParts(const std::vector<Point2
     return parts;
 }
 
+// Whether some edge of the closed outline `v`, but not every one, runs backwards in
+// its mitred offset `moved`: the edge vanished before the offset reached the distance.
+bool SomeEdgeVanishes(const std::vector<Point2D>& v, const std::vector<Point2D>& moved) {
+    const std::size_t n = v.size();
+    std::size_t backwards = 0;
+    for (std::size_t i = 0; i < n && moved.size() == n; ++i) {
+        const std::size_t j = i + 1 < n ? i + 1 : 0;
+        backwards += Point2D::Dot(v[j] - v[i], moved[j] - moved[i]) < 0.0 ? 1 : 0;
+    }
+    return backwards > 0 && backwards < n;
+}
+
+// The mitred offset of the closed outline `v` with its vanishing edges taken out one
+// at a time, the one run furthest backwards (for its length) first, and the corners
+// of its neighbours joined where their moved lines meet. Fewer than 3 points where
+// every edge vanishes.
+std::vector<Point2D> WithoutVanishedEdges(const std::vector<Point2D>& v, bool clockwise, double offset) {
+    const std::size_t n = v.size();
+    const double side = clockwise ? -offset : offset;
+    std::vector<Point2D> start(n); // a point of each edge's moved line
+    std::vector<Point2D> along(n); // the edge's direction
+    for (std::size_t i = 0; i < n; ++i) {
+        along[i] = v[i + 1 < n ? i + 1 : 0] - v[i];
+        start[i] = v[i] + along[i].Vertical() * side;
+    }
+    // The corner where the moved line of `a` meets that of the following `b`.
+    const auto corner = [&](std::size_t a, std::size_t b) {
+        // Lines parallel to rounding (a slot whose end vanished, turned) meet nowhere
+        // near: the corner is where the next moved edge starts.
+        const double den = along[a].X * along[b].Y - along[a].Y * along[b].X;
+        if (!(std::abs(den) > 1e-12 * std::sqrt(along[a].LengthSq() * along[b].LengthSq()))) {
+            return start[b];
+        }
+        const Point2D w = start[b] - start[a];
+        return start[a] + along[a] * ((w.X * along[b].Y - w.Y * along[b].X) / den);
+    };
+    std::vector<std::size_t> kept(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        kept[i] = i;
+    }
+    std::vector<Point2D> corners;
+    // Every round takes one edge out.
+    for (std::size_t round = 0; round < n && kept.size() >= 3; ++round) {
+        const std::size_t m = kept.size();
+        corners.assign(m, Point2D());
+        for (std::size_t k = 0; k < m; ++k) {
+            corners[k] = corner(kept[(k + m - 1) % m], kept[k]);
+        }
+        std::size_t worst = m;
+        double least = 0.0;
+        for (std::size_t k = 0; k < m; ++k) {
+            const Point2D e = along[kept[k]];
+            const double t = Point2D::Dot(corners[(k + 1) % m] - corners[k], e) / e.LengthSq();
+            if (t < least) {
+                least = t;
+                worst = k;
+            }
+        }
+        if (worst == m) {
+            return corners;
+        }
+        kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(worst));
+    }
+    return {};
+}
+
 // The inward or outward offset of the cleaned list `c` as the parts that remain: one
-// list, the mitred outline, unless a closed outline moved inwards crosses itself.
+// list, the mitred outline, unless a closed outline moved inwards loses edges or
+// crosses itself.
 std::vector<Point2DArray> OffsetParts(const Point2DArray& c, bool closed, bool clockwise, double offset,
                                       double mitreLimit) {
     const std::span<const Point2D> v(c.begin(), c.end());
@@ -159,11 +226,25 @@ std::vector<Point2DArray> OffsetParts(const Point2DArray& c, bool closed, bool c
     }
     const std::vector<Point2D> outline(v.begin(), v.end());
     if (closed && offset < 0.0) {
+        const bool mitred = !(mitreLimit < std::numeric_limits<double>::infinity());
+        // An edge shorter than the offset can bear runs backwards between its corners;
+        // without it the corners of its neighbours are where their moved lines meet.
+        const bool vanishes =
+            mitred ? SomeEdgeVanishes(outline, moved)
+                   : SomeEdgeVanishes(outline, detail::MitredOffsetXY(v, closed, clockwise, offset));
+        if (vanishes && !mitred) {
+            return {}; // bevels are not taken out with the edges they join
+        }
+        if (vanishes) {
+            moved = WithoutVanishedEdges(outline, clockwise, offset);
+            if (moved.size() < 3) {
+                return {};
+            }
+        }
         // A neck that pinches off shows as edges crossing, touching or running along
         // each other; the loops turned over may then outweigh what remains, so this
         // comes before the test of the whole outline.
-        if (detail::RingMeetsItself(moved, Calc::Epsilon)) {
-            const bool mitred = !(mitreLimit < std::numeric_limits<double>::infinity());
+        if (vanishes || detail::RingMeetsItself(moved, Calc::Epsilon)) {
             return RemainingParts(outline, std::move(moved), clockwise, offset, mitred)
                 .value_or(std::vector<Point2DArray>{});
         }

@@ -4,6 +4,7 @@
 #include "ostrel/math/collection/Point2DArrayArray.h"
 #include "ostrel/math/collection/detail/RingCrossing.h"
 
+#include "GridStar.h"
 #include "Point2DArrayExpect.h"
 #include "RegionFixtures.h"
 
@@ -213,6 +214,37 @@ TEST(Point2DArrayOffsetCollapse, ADumbbellPinchedAtItsNeckLeavesTwoSquares) {
                                 {{2.5, 2.5}, {17.5, 2.5}, {17.5, 17.5}, {2.5, 17.5}});
     EXPECT_EQ(dumbbell.ExpendParts(-6.0).Count(), 0); // past the inradius
     EXPECT_EQ(dumbbell.ExpendParts(1.0).Count(), 1);  // outwards: the mitred outline
+}
+
+// Random rings on an 8 x 8 grid moved inwards: every part simple, inside the ring and,
+// together, of the sampled area (to the sampling's resolution along the perimeter),
+// where the mitred outline alone keeps edges that ran backwards or crossed itself.
+TEST(Point2DArrayOffsetCollapse, RandomGridRingsLeaveTheSampledArea) {
+    Testing::RegionRandom random(20270104);
+    constexpr double step = 0.4;
+    for (int trial = 0; trial < 60; ++trial) {
+        Point2DArray ring = Testing::GridStar(random, 8);
+        if (ring.Count() < 3) {
+            continue;
+        }
+        ring = Transformed(ring, 10.0, 0.0);
+        double perimeter = 0.0;
+        for (int i = 0; i < ring.Count(); ++i) {
+            perimeter += (ring[(i + 1) % ring.Count()] - ring[i]).Length();
+        }
+        for (const double d : {1.0, 2.5, 4.0, 7.0}) {
+            SCOPED_TRACE(std::to_string(trial) + " at " + std::to_string(d));
+            double area = 0.0;
+            for (const Point2DArray& part : ring.ExpendParts(-d)) {
+                EXPECT_FALSE(detail::RingCrossesItself(std::span<const Point2D>(part.begin(), part.end())));
+                for (const Point2D p : part) {
+                    EXPECT_NE(ring.Spatial(p), SpatialResult::OutSide);
+                }
+                area += part.GetArea();
+            }
+            EXPECT_NEAR(area, SampledRemainingArea(ring, d, step), 1.5 * step * perimeter);
+        }
+    }
 }
 
 } // namespace

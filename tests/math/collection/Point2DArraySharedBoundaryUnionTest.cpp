@@ -3,6 +3,7 @@
 #include "ostrel/math/collection/Point2DArray.h"
 #include "ostrel/math/collection/Point2DArrayArray.h"
 
+#include "GridStar.h"
 #include "RegionFixtures.h"
 #include "UnionAreaOracle.h"
 
@@ -183,46 +184,6 @@ TEST(Point2DArraySharedBoundaryUnion, AreasAndCoverageHoldAtEveryScaleAndTurn) {
             }
         }
     }
-}
-
-// A ring through grid points taken in the order of their angles about a point off the
-// grid: simple where that point lies inside it and no vertex lies on another edge
-// (exact on the integer grid); empty otherwise.
-Point2DArray GridStar(RegionRandom& random, int grid) {
-    const Point2D centre(grid / 2.0 + 0.013, grid / 2.0 - 0.021);
-    std::vector<std::pair<double, Point2D>> corners;
-    for (int k = 0, count = 3 + random.Next(6); k < count; ++k) {
-        const Point2D p(random.Next(grid + 1), random.Next(grid + 1));
-        const double angle = std::atan2(p.Y - centre.Y, p.X - centre.X);
-        if (std::none_of(corners.begin(), corners.end(),
-                         [angle](const auto& c) { return c.first == angle; })) {
-            corners.emplace_back(angle, p);
-        }
-    }
-    std::sort(corners.begin(), corners.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    Point2DArray ring;
-    for (const auto& c : corners) {
-        ring.Add(c.second);
-    }
-    const auto turn = [](Point2D a, Point2D b, Point2D p) {
-        return (b.X - a.X) * (p.Y - a.Y) - (b.Y - a.Y) * (p.X - a.X);
-    };
-    const int n = ring.Count();
-    for (int i = 0; i < n && n >= 3; ++i) {
-        const Point2D a = ring[i];
-        const Point2D b = ring[(i + 1) % n];
-        if (turn(a, b, centre) <= 0.0) {
-            return {};
-        }
-        for (int j = 0; j < n; ++j) {
-            const Point2D p = ring[j];
-            if (j != i && j != (i + 1) % n && turn(a, b, p) == 0.0 && p.X >= std::min(a.X, b.X) &&
-                p.X <= std::max(a.X, b.X) && p.Y >= std::min(a.Y, b.Y) && p.Y <= std::max(a.Y, b.Y)) {
-                return {};
-            }
-        }
-    }
-    return n >= 3 ? ring : Point2DArray{};
 }
 
 // Two or three rings on a 5 x 5 grid share many of their vertices and run along each

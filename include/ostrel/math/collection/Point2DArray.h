@@ -223,10 +223,11 @@ public:
     /// sharp corner or a spike it lies far from the vertex (a 0.001-wide spike offset by 1 puts
     /// it some 2000 away); `Expend(closed, offset, mitreLimit)` bevels such corners. A closed
     /// polygon moved inwards past its inradius, whose outline would turn inside out, gives an
-    /// empty list. Where an inward offset pinches a closed polygon so that the mitred outline
-    /// crosses itself, the loops that turned over are taken away: one part that remains is
-    /// returned; several (see `ExpendParts`), or parts that cannot be told soundly, give an
-    /// empty list.
+    /// empty list. Where an inward offset leaves an edge no room (its moved edge would run
+    /// backwards), the edge is taken out and its neighbours meet; where it pinches the
+    /// polygon so that the mitred outline crosses itself, the loops that turned over are
+    /// taken away. One part that remains is returned; several (see `ExpendParts`), or parts
+    /// that cannot be told soundly, give an empty list.
     [[nodiscard]] Point2DArray Expend(bool closed, double offset) const;
     /// `Expend(true, offset)`.
     [[nodiscard]] Point2DArray Expend(double offset) const;
@@ -241,7 +242,8 @@ public:
     /// cross itself, leave the polygon or come nearer its edges than the distance).
     [[nodiscard]] Point2DArrayArray ExpendParts(double offset) const;
     /// `ExpendParts(offset)` with corners bevelled as by `Expend(true, offset, mitreLimit)`;
-    /// bevelled parts are not held to the distance.
+    /// bevelled parts are not held to the distance, and an inward offset that would take
+    /// out an edge (shorter than the distance allows) gives an empty list.
     [[nodiscard]] Point2DArrayArray ExpendParts(double offset, double mitreLimit) const;
 
     // Vertex wedges, bridges and links (Point2DArrayLinks.cpp).
