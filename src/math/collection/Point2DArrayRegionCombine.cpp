@@ -174,6 +174,28 @@ Point2DArray MergeFromInput(const Point2DArray& input, const Point2DArray& outli
     return input.CombineDivide(outline, crosses, holes, flag);
 }
 
+// The rings bounding where `a` and `b` together wind positively (see
+// `PositiveWindingBoundary`), their pinched loops split off, cleaned as the walk's
+// pieces are, slivers left out; `std::nullopt` where they cannot be traced.
+std::optional<std::vector<Point2DArray>> TracedRings(const Point2DArray& a, const Point2DArray& b) {
+    const Point2DArray pair[] = {a, b};
+    const std::optional<std::vector<Point2DArray>> traced = PositiveWindingBoundary(pair, Calc::Epsilon);
+    if (!traced) {
+        return std::nullopt;
+    }
+    std::vector<Point2DArray> rings;
+    for (const Point2DArray& ring : *traced) {
+        for (Point2DArray& piece : SplitOffHoles(ring)) {
+            piece.RemoveOnLinePoint(true, Calc::VectorEpsilon);
+            piece.RemovePricklePoint(true);
+            if (!IsDegenerate(piece)) {
+                rings.push_back(std::move(piece));
+            }
+        }
+    }
+    return rings;
+}
+
 // The union of `input` and `outline` traced from the winding numbers of their edges
 // instead of walked from crossing to crossing: for pairs whose crossings the walk
 // cannot use (rings that share most of their vertices, or run along each other).
@@ -181,27 +203,19 @@ Point2DArray MergeFromInput(const Point2DArray& input, const Point2DArray& outli
 Point2DArray TracedUnion(const Point2DArray& outline, const Point2DArray& input, Point2DArrayArray& holes,
                          int& flag) {
     flag = -1;
-    const Point2DArray pair[] = {outline, input};
-    const std::optional<std::vector<Point2DArray>> rings = PositiveWindingBoundary(pair, Calc::Epsilon);
+    std::optional<std::vector<Point2DArray>> rings = TracedRings(outline, input);
     if (!rings) {
         return {};
     }
     Point2DArray merged;
     std::vector<Point2DArray> enclosed;
-    for (const Point2DArray& traced : *rings) {
-        for (Point2DArray& piece : SplitOffHoles(traced)) {
-            piece.RemoveOnLinePoint(true, Calc::VectorEpsilon);
-            piece.RemovePricklePoint(true);
-            if (IsDegenerate(piece)) {
-                continue;
-            }
-            if (SignedArea(piece) < 0.0) {
-                enclosed.push_back(std::move(piece));
-            } else if (merged.Count() > 0) {
-                return {}; // the two do not overlap: each stays an outline of its own
-            } else {
-                merged = std::move(piece);
-            }
+    for (Point2DArray& piece : *rings) {
+        if (SignedArea(piece) < 0.0) {
+            enclosed.push_back(std::move(piece));
+        } else if (merged.Count() > 0) {
+            return {}; // the two do not overlap: each stays an outline of its own
+        } else {
+            merged = std::move(piece);
         }
     }
     if (merged.Count() == 0 || !IsSoundUnion(outline, input, merged, enclosed)) {
@@ -328,30 +342,16 @@ void AddOutsideParts(std::vector<UnionResult>& results, std::size_t r, std::size
 bool TracedCut(Point2DArrayArray& pieces, const Point2DArray& cutter) {
     Point2DArrayArray cut;
     for (const Point2DArray& piece : pieces) {
-        const Point2DArray pair[] = {piece, cutter};
-        const std::optional<std::vector<Point2DArray>> rings = PositiveWindingBoundary(pair, Calc::Epsilon);
-        if (!rings) {
+        const std::optional<std::vector<Point2DArray>> rest = TracedRings(piece, cutter);
+        // A clockwise ring is an island the hole would have to take in by a bridge.
+        if (!rest ||
+            std::any_of(rest->begin(), rest->end(),
+                        [](const Point2DArray& r) { return SignedArea(r) < 0.0; }) ||
+            !IsSoundCut(RegionMode::Opening, piece, cutter, *rest)) {
             return false;
         }
-        std::vector<Point2DArray> rest;
-        for (const Point2DArray& traced : *rings) {
-            for (Point2DArray& part : SplitOffHoles(traced)) {
-                part.RemoveOnLinePoint(true, Calc::VectorEpsilon);
-                part.RemovePricklePoint(true);
-                if (IsDegenerate(part)) {
-                    continue;
-                }
-                if (SignedArea(part) < 0.0) {
-                    return false; // an island the hole would have to take in by a bridge
-                }
-                rest.push_back(std::move(part));
-            }
-        }
-        if (!IsSoundCut(RegionMode::Opening, piece, cutter, rest)) {
-            return false;
-        }
-        for (Point2DArray& part : rest) {
-            cut.Add(std::move(part));
+        for (const Point2DArray& part : *rest) {
+            cut.Add(part);
         }
     }
     pieces = std::move(cut);

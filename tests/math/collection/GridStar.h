@@ -1,6 +1,7 @@
 #pragma once
 
-// Random simple rings on a small integer grid, for the region and offset tests.
+// Random simple rings on a small integer grid, and rings scaled and turned, for the
+// region and offset tests.
 
 #include "ostrel/math/collection/Point2DArray.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -51,6 +53,17 @@ inline Point2DArray GridStar(RegionRandom& random, int grid) {
         }
     }
     return n >= 3 ? ring : Point2DArray{};
+}
+
+/// `ring` scaled about the origin, then turned by `degrees` counter-clockwise.
+inline Point2DArray ScaledAndTurned(const Point2DArray& ring, double scale, double degrees) {
+    const double c = std::cos(degrees * std::numbers::pi / 180.0);
+    const double s = std::sin(degrees * std::numbers::pi / 180.0);
+    Point2DArray out;
+    for (const Point2D p : ring) {
+        out.Add(Point2D(scale * (c * p.X - s * p.Y), scale * (s * p.X + c * p.Y)));
+    }
+    return out;
 }
 
 } // namespace Ostrel::Math::Testing

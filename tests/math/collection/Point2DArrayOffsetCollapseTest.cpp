@@ -141,13 +141,7 @@ double SampledRemainingArea(const Point2DArray& outline, double d, double step) 
 }
 
 Point2DArray Transformed(const Point2DArray& ring, double scale, double degrees) {
-    const double c = std::cos(degrees * std::numbers::pi / 180.0);
-    const double s = std::sin(degrees * std::numbers::pi / 180.0);
-    Point2DArray out;
-    for (const Point2D p : ring) {
-        out.Add(Point2D(scale * (c * p.X - s * p.Y), scale * (s * p.X + c * p.Y)));
-    }
-    return out;
+    return Testing::ScaledAndTurned(ring, scale, degrees);
 }
 
 // Every part is a simple ring in the outline's orientation, inside it; together they

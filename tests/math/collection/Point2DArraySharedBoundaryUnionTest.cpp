@@ -93,14 +93,7 @@ std::vector<SharedCase> SharedCases() {
 // The fixtures' features are 100 to 450 long, times ten: at the smallest scale they
 // stay above the 0.1 within which two inputs count as the same ring.
 Point2DArray Transformed(const Point2DArray& ring, double scale, double degrees) {
-    scale *= 10.0;
-    const double c = std::cos(degrees * std::numbers::pi / 180.0);
-    const double s = std::sin(degrees * std::numbers::pi / 180.0);
-    Point2DArray out;
-    for (const Point2D p : ring) {
-        out.Add(Point2D(scale * (c * p.X - s * p.Y), scale * (s * p.X + c * p.Y)));
-    }
-    return out;
+    return ScaledAndTurned(ring, 10.0 * scale, degrees);
 }
 
 // The smallest distance from `p` to an edge of the rings.
