@@ -93,25 +93,13 @@ bool KeepsDistance(const std::vector<Point2D>& v, const Point2DArray& part, doub
            std::all_of(v.begin(), v.end(), [&](Point2D p) { return far(p, ring); });
 }
 
-// What remains of the closed outline `v` moved inwards by |offset| where its mitred
-// outline `moved` crosses itself (a neck narrower than twice the distance, a notch
-// whose sides run past each other): the loops of `moved` that keep the outline's
-// orientation, without those turned over, each in the orientation of `v`.
-// `std::nullopt` where that cannot be told soundly: a part would enclose a hole, cross
-// itself, leave the outline, or (mitred corners only) come nearer its edges than the
-// distance.
-std::optional<std::vector<Point2DArray>> RemainingParts(const std::vector<Point2D>& v,
-                                                        std::vector<Point2D> moved, bool clockwise,
-                                                        double offset, bool mitred) {
-    if (clockwise) {
-        std::reverse(moved.begin(), moved.end());
-    }
-    Point2DArray ring;
-    for (const Point2D p : moved) {
-        ring.Add(p);
-    }
-    const std::optional<std::vector<Point2DArray>> traced =
-        detail::PositiveWindingBoundary(std::span<const Point2DArray>(&ring, 1), Calc::Epsilon);
+// The traced rings of an inward offset of the closed outline `v` as its parts, each in
+// the orientation of `v`; `std::nullopt` where they cannot be told soundly: a part would
+// enclose a hole, cross itself, leave the outline, or (mitred corners only) come nearer
+// its edges than the distance.
+std::optional<std::vector<Point2DArray>> CheckedParts(const std::vector<Point2D>& v,
+                                                      const std::optional<std::vector<Point2DArray>>& traced,
+                                                      bool clockwise, double offset, bool mitred) {
     if (!traced) {
         return std::nullopt;
     }
@@ -146,6 +134,76 @@ std::optional<std::vector<Point2DArray>> RemainingParts(const std::vector<Point2
         parts.push_back(std::move(part));
     }
     return parts;
+}
+
+// What remains of the closed outline `v` moved inwards by |offset| where its mitred
+// outline `moved` crosses itself (a neck narrower than twice the distance, a notch
+// whose sides run past each other): the loops of `moved` that keep the outline's
+// orientation, without those turned over.
+std::optional<std::vector<Point2DArray>> RemainingParts(const std::vector<Point2D>& v,
+                                                        std::vector<Point2D> moved, bool clockwise,
+                                                        double offset, bool mitred) {
+    if (clockwise) {
+        std::reverse(moved.begin(), moved.end());
+    }
+    Point2DArray ring;
+    for (const Point2D p : moved) {
+        ring.Add(p);
+    }
+    return CheckedParts(
+        v, detail::PositiveWindingBoundary(std::span<const Point2DArray>(&ring, 1), Calc::Epsilon), clockwise,
+        offset, mitred);
+}
+
+// The outlines with the most vertices whose mitred inward offset is also worked out
+// as a difference of regions, where its own outline cannot be resolved.
+constexpr std::size_t MaxBandVertices = 500;
+
+// What remains of the closed outline `v` moved inwards by the distance |offset| with
+// mitred corners, as a difference of regions: the outline less, along every edge, the
+// band of that width inside it and, at every reflex vertex, the quadrilateral between
+// the vertex, its two moved edge ends and their mitre. Taken where the moved outline
+// loses edges in an order the one-at-a-time removal does not follow (a strip between
+// two opposite edges that collapses whole).
+std::optional<std::vector<Point2DArray>> BandParts(const std::vector<Point2D>& v, bool clockwise,
+                                                   double offset) {
+    std::vector<Point2D> ccw = v;
+    if (clockwise) {
+        std::reverse(ccw.begin(), ccw.end());
+    }
+    const std::size_t n = ccw.size();
+    const double d = std::abs(offset);
+    std::vector<Point2DArray> rings(1);
+    for (const Point2D p : ccw) {
+        rings[0].Add(p);
+    }
+    // Every band and corner is added clockwise, so that it takes its area away.
+    const auto takeAway = [&rings](std::vector<Point2D> q) {
+        if (TwiceSignedArea(q) > 0.0) {
+            std::reverse(q.begin(), q.end());
+        }
+        Point2DArray ring;
+        for (const Point2D p : q) {
+            ring.Add(p);
+        }
+        rings.push_back(std::move(ring));
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point2D a = ccw[i];
+        const Point2D b = ccw[(i + 1) % n];
+        const Point2D c = ccw[(i + 2) % n];
+        const Point2D e = (b - a) * (1.0 / (b - a).Length());
+        const Point2D f = (c - b) * (1.0 / (c - b).Length());
+        const Point2D ne(-e.Y, e.X); // the inward normals
+        const Point2D nf(-f.Y, f.X);
+        takeAway({a, b, b + ne * d, a + ne * d});
+        const double den = Point2D::Dot(e, nf);
+        if (e.X * f.Y - e.Y * f.X < 0.0 && den != 0.0) {
+            const double t = Point2D::Dot(nf * d - ne * d, nf) / den;
+            takeAway({b, b + ne * d, b + ne * d + e * t, b + nf * d});
+        }
+    }
+    return CheckedParts(v, detail::PositiveWindingBoundary(rings, Calc::Epsilon), clockwise, offset, true);
 }
 
 // Whether some edge of the closed outline `v`, but not every one, runs backwards in
@@ -245,8 +303,12 @@ std::vector<Point2DArray> OffsetParts(const Point2DArray& c, bool closed, bool c
         // each other; the loops turned over may then outweigh what remains, so this
         // comes before the test of the whole outline.
         if (vanishes || detail::RingMeetsItself(moved, Calc::Epsilon)) {
-            return RemainingParts(outline, std::move(moved), clockwise, offset, mitred)
-                .value_or(std::vector<Point2DArray>{});
+            std::optional<std::vector<Point2DArray>> parts =
+                RemainingParts(outline, std::move(moved), clockwise, offset, mitred);
+            if (!parts && mitred && outline.size() <= MaxBandVertices) {
+                parts = BandParts(outline, clockwise, offset);
+            }
+            return parts.value_or(std::vector<Point2DArray>{});
         }
         if (TurnsInsideOut(outline, moved)) {
             return {};
