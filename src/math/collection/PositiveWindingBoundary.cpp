@@ -167,21 +167,72 @@ int LinkStep(Point2D a, Point2D b, int count, Point2D p, bool above) {
     return 0;
 }
 
+// The links in rows of equal height, each link in every row its height range
+// touches, so that the links a horizontal ray can cross are found in one row. Where
+// the rows would hold too many entries (long links across many rows) there is one row.
+class LinkRows {
+public:
+    LinkRows(const std::vector<Link>& links, const std::vector<Point2D>& at) {
+        double lo = 0.0;
+        double hi = 0.0;
+        for (std::size_t g = 0; g < links.size(); ++g) {
+            const double y0 = std::min(at[links[g].Low].Y, at[links[g].High].Y);
+            const double y1 = std::max(at[links[g].Low].Y, at[links[g].High].Y);
+            lo = g == 0 ? y0 : std::min(lo, y0);
+            hi = g == 0 ? y1 : std::max(hi, y1);
+        }
+        base = lo;
+        const std::size_t wanted = std::clamp<std::size_t>(links.size() / 2, 1, 1 << 16);
+        height = (hi - lo) / static_cast<double>(wanted);
+        if (std::isfinite(height) && height > 0.0) {
+            rows.resize(wanted);
+            std::size_t entries = 0;
+            for (std::size_t g = 0; g < links.size() && entries <= 64 * links.size(); ++g) {
+                const double y0 = std::min(at[links[g].Low].Y, at[links[g].High].Y);
+                const double y1 = std::max(at[links[g].Low].Y, at[links[g].High].Y);
+                for (std::size_t r = Row(y0), last = Row(y1); r <= last; ++r) {
+                    rows[r].push_back(g);
+                    ++entries;
+                }
+            }
+            if (entries <= 64 * links.size()) {
+                return;
+            }
+        }
+        rows.assign(1, std::vector<std::size_t>(links.size()));
+        std::iota(rows[0].begin(), rows[0].end(), std::size_t{0});
+        height = 0.0;
+    }
+    /// The links whose height range may hold `y`.
+    const std::vector<std::size_t>& At(double y) const { return rows[height > 0.0 ? Row(y) : 0]; }
+
+private:
+    std::size_t Row(double y) const {
+        const double r = std::floor((y - base) / height);
+        return r < 0.0 ? 0 : std::min(static_cast<std::size_t>(r), rows.size() - 1);
+    }
+    double base = 0.0;
+    double height = 0.0;
+    std::vector<std::vector<std::size_t>> rows;
+};
+
 // The winding numbers just left and just right of link `g` (walked low to high) beside
-// its middle, from the steps of the links about that point.
+// its middle, from the steps of the links about that point (only links whose height
+// range holds it can step).
 std::pair<int, int> SideWindings(const std::vector<Link>& links, const std::vector<Point2D>& at,
-                                 std::size_t g) {
+                                 const LinkRows& rows, std::size_t g) {
     const Point2D a = at[links[g].Low];
     const Point2D b = at[links[g].High];
     const Point2D mid = (a + b) * 0.5;
     const int m = links[g].Count;
+    const std::vector<std::size_t>& near = rows.At(mid.Y);
     // The rounded middle may lie beside the link, not on it: then the winding number
     // about it is that of its side, and the link's own step tells the other.
     const int side = ExactOrientation(a, b, mid);
     if (side != 0) {
         int w = 0;
-        for (const Link& h : links) {
-            w += h.Count == 0 ? 0 : LinkStep(at[h.Low], at[h.High], h.Count, mid, true);
+        for (const std::size_t h : near) {
+            w += LinkStep(at[links[h].Low], at[links[h].High], links[h].Count, mid, true);
         }
         return side > 0 ? std::pair{w, w - m} : std::pair{w + m, w};
     }
@@ -191,8 +242,8 @@ std::pair<int, int> SideWindings(const std::vector<Link>& links, const std::vect
     const bool leftAbove = b.X > a.X;
     int leftOther = 0;
     int rightOther = 0;
-    for (std::size_t h = 0; h < links.size(); ++h) {
-        if (h == g || links[h].Count == 0) {
+    for (const std::size_t h : near) {
+        if (h == g) {
             continue;
         }
         const Point2D p = at[links[h].Low];
@@ -420,9 +471,10 @@ std::optional<std::vector<Point2DArray>> PositiveWindingBoundary(std::span<const
     if (links.size() > 2 * MaxWindingBoundaryEdges) {
         return std::nullopt;
     }
+    const LinkRows rows(links, at);
     std::vector<std::pair<std::size_t, std::size_t>> kept;
     for (std::size_t g = 0; g < links.size(); ++g) {
-        const auto [left, right] = SideWindings(links, at, g);
+        const auto [left, right] = SideWindings(links, at, rows, g);
         if (left > 0 && right <= 0) {
             kept.emplace_back(links[g].Low, links[g].High);
         } else if (right > 0 && left <= 0) {
