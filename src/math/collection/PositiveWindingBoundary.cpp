@@ -209,7 +209,8 @@ public:
 private:
     std::size_t Row(double y) const {
         const double r = std::floor((y - base) / height);
-        return r < 0.0 ? 0 : std::min(static_cast<std::size_t>(r), rows.size() - 1);
+        const auto last = static_cast<double>(rows.size() - 1);
+        return r > 0.0 ? static_cast<std::size_t>(std::min(r, last)) : 0; // NaN: the first row
     }
     double base = 0.0;
     double height = 0.0;
@@ -419,6 +420,10 @@ std::optional<std::vector<Point2DArray>> PositiveWindingBoundary(std::span<const
     std::size_t total = 0;
     for (const Point2DArray& r : rings) {
         total += static_cast<std::size_t>(r.Count());
+        if (!std::all_of(r.begin(), r.end(),
+                         [](Point2D p) { return std::isfinite(p.X) && std::isfinite(p.Y); })) {
+            return std::nullopt;
+        }
     }
     if (total > MaxWindingBoundaryEdges) {
         return std::nullopt;

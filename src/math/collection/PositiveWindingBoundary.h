@@ -20,7 +20,8 @@ inline constexpr std::size_t MaxWindingBoundaryEdges = 20000;
 /// outlines counter-clockwise, holes clockwise, each with the region on its left. Edges are
 /// cut where they cross or where a vertex lies within `tolerance` of another edge, points
 /// within `tolerance` of each other (per component) are one node, and edges that run along
-/// each other add up. A ring may touch itself at a node. `std::nullopt` where the edges do
+/// each other add up. A ring may touch itself at a node. `std::nullopt` where a coordinate
+/// is not finite, where the edges do
 /// not close into rings, or where more than `MaxWindingBoundaryEdges` edges would make the quadratic
 /// winding count too slow.
 [[nodiscard]] std::optional<std::vector<Point2DArray>>
