@@ -21,9 +21,9 @@ inline constexpr std::size_t MaxWindingBoundaryEdges = 20000;
 /// cut where they cross or where a vertex lies within `tolerance` of another edge, points
 /// within `tolerance` of each other (per component) are one node, and edges that run along
 /// each other add up. A ring may touch itself at a node. `std::nullopt` where a coordinate
-/// is not finite, where the edges do
-/// not close into rings, or where more than `MaxWindingBoundaryEdges` edges would make the quadratic
-/// winding count too slow.
+/// is not finite, where the edges do not close into rings, or above
+/// `MaxWindingBoundaryEdges` edges. The winding count looks, for each edge, at the edges in
+/// its row of equal height: near-linear on outlines, quadratic at worst.
 [[nodiscard]] std::optional<std::vector<Point2DArray>>
 PositiveWindingBoundary(std::span<const Point2DArray> rings, double tolerance);
 
