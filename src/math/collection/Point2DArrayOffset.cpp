@@ -314,11 +314,9 @@ std::vector<Point2DArray> OffsetParts(const Point2DArray& c, bool closed, bool c
             return {};
         }
     }
-    Point2DArray result;
-    for (const Point2D p : moved) {
-        result.Add(p);
-    }
-    return {std::move(result)};
+    std::vector<Point2DArray> result;
+    result.emplace_back(std::span<const Point2D>(moved));
+    return result;
 }
 
 // `c`: this list cleaned as the offset cleans it.

@@ -347,16 +347,32 @@ bool FoldsBack(Point2D p, Point2D q, Point2D s, double tolerance) {
 
 bool RingMeetsItself(std::span<const Point2D> ring, double tolerance) {
     const std::size_t n = ring.size();
-    std::vector<std::size_t> order(n);
-    std::iota(order.begin(), order.end(), std::size_t{0});
     const auto end = [n](std::size_t i) { return i + 1 < n ? i + 1 : 0; };
-    const auto left = [&](std::size_t i) { return std::min(ring[i].X, ring[end(i)].X); };
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return left(a) < left(b); });
+    // Each edge's box, widened by the tolerance, in order of its left side.
+    struct Box {
+        double Left;
+        double Right;
+        double Low;
+        double High;
+        std::size_t Edge;
+    };
+    std::vector<Box> boxes(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point2D a = ring[i];
+        const Point2D b = ring[end(i)];
+        boxes[i] = {std::min(a.X, b.X) - tolerance, std::max(a.X, b.X) + tolerance,
+                    std::min(a.Y, b.Y) - tolerance, std::max(a.Y, b.Y) + tolerance, i};
+    }
+    std::sort(boxes.begin(), boxes.end(), [](const Box& x, const Box& y) { return x.Left < y.Left; });
     for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t i = order[k];
-        const double right = std::max(ring[i].X, ring[end(i)].X) + tolerance;
-        for (std::size_t l = k + 1; l < n && left(order[l]) <= right; ++l) {
-            const std::size_t j = order[l];
+        const Box& e = boxes[k];
+        for (std::size_t l = k + 1; l < n && boxes[l].Left <= e.Right; ++l) {
+            const Box& f = boxes[l];
+            if (f.Low > e.High || f.High < e.Low) {
+                continue;
+            }
+            const std::size_t i = e.Edge;
+            const std::size_t j = f.Edge;
             const bool meet = end(i) == j ? FoldsBack(ring[i], ring[j], ring[end(j)], tolerance)
                               : end(j) == i
                                   ? FoldsBack(ring[j], ring[i], ring[end(i)], tolerance)
