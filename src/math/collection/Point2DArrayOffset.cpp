@@ -305,7 +305,9 @@ std::vector<Point2DArray> OffsetParts(const Point2DArray& c, bool closed, bool c
         if (vanishes || detail::RingMeetsItself(moved, Calc::Epsilon)) {
             std::optional<std::vector<Point2DArray>> parts =
                 RemainingParts(outline, std::move(moved), clockwise, offset, mitred);
-            if (!parts && mitred && outline.size() <= MaxBandVertices) {
+            // The bands describe the offset of a simple outline only.
+            if (!parts && mitred && outline.size() <= MaxBandVertices &&
+                !detail::RingCrossesItself(outline)) {
                 parts = BandParts(outline, clockwise, offset);
             }
             return parts.value_or(std::vector<Point2DArray>{});
