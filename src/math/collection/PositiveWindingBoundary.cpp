@@ -1,13 +1,17 @@
 // The boundary of the positively wound region of closed rings, traced edge by edge.
 #include "PositiveWindingBoundary.h"
 
+#include "ostrel/math/collection/detail/RingCrossing.h"
+
 #include "ExactOrientation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -343,9 +347,10 @@ bool FoldsBack(Point2D p, Point2D q, Point2D s, double tolerance) {
            (!p.IsNear(q, tolerance) && NearSegment(p, q, s, tolerance));
 }
 
-} // namespace
-
-bool RingMeetsItself(std::span<const Point2D> ring, double tolerance) {
+// Whether two edges of the closed ring meet (see `RingMeetsItself`), testing the pairs
+// whose widened boxes overlap, found in order of their left sides; `std::nullopt` once
+// more than `budget` pairs share an x range (long edges over one another).
+std::optional<bool> MeetsPairwise(std::span<const Point2D> ring, double tolerance, std::size_t budget) {
     const std::size_t n = ring.size();
     const auto end = [n](std::size_t i) { return i + 1 < n ? i + 1 : 0; };
     // Each edge's box, widened by the tolerance, in order of its left side.
@@ -364,9 +369,13 @@ bool RingMeetsItself(std::span<const Point2D> ring, double tolerance) {
                     std::min(a.Y, b.Y) - tolerance, std::max(a.Y, b.Y) + tolerance, i};
     }
     std::sort(boxes.begin(), boxes.end(), [](const Box& x, const Box& y) { return x.Left < y.Left; });
+    std::size_t visited = 0;
     for (std::size_t k = 0; k < n; ++k) {
         const Box& e = boxes[k];
         for (std::size_t l = k + 1; l < n && boxes[l].Left <= e.Right; ++l) {
+            if (++visited > budget) {
+                return std::nullopt;
+            }
             const Box& f = boxes[l];
             if (f.Low > e.High || f.High < e.Low) {
                 continue;
@@ -383,6 +392,106 @@ bool RingMeetsItself(std::span<const Point2D> ring, double tolerance) {
         }
     }
     return false;
+}
+
+// Whether a vertex of the closed ring lies within `tolerance` of another vertex that
+// does not follow or precede it, or of an edge that does not end at it (away from that
+// edge's ends). Vertices are looked up in a uniform grid of cells about as wide as the
+// ring's vertices lie apart; each edge visits the cells along it.
+bool VertexNearOtherPart(std::span<const Point2D> ring, double tolerance) {
+    const std::size_t n = ring.size();
+    Point2D lo = ring[0];
+    Point2D hi = ring[0];
+    for (const Point2D p : ring) {
+        lo = Point2D(std::min(lo.X, p.X), std::min(lo.Y, p.Y));
+        hi = Point2D(std::max(hi.X, p.X), std::max(hi.Y, p.Y));
+    }
+    const double width = hi.X - lo.X;
+    const double height = hi.Y - lo.Y;
+    const double cell = std::max({std::sqrt(width * height / static_cast<double>(n)),
+                                  std::max(width, height) / static_cast<double>(n), 4.0 * tolerance});
+    if (!std::isfinite(cell) || !(cell > 0.0)) {
+        return MeetsPairwise(ring, tolerance, std::numeric_limits<std::size_t>::max()).value_or(true);
+    }
+    const auto columns = static_cast<std::size_t>(width / cell) + 1;
+    const auto rows = static_cast<std::size_t>(height / cell) + 1;
+    const auto column = [&](double x) {
+        return static_cast<std::size_t>(std::clamp((x - lo.X) / cell, 0.0, static_cast<double>(columns - 1)));
+    };
+    const auto row = [&](double y) {
+        return static_cast<std::size_t>(std::clamp((y - lo.Y) / cell, 0.0, static_cast<double>(rows - 1)));
+    };
+    // The vertices of each cell, cell by cell.
+    std::vector<std::size_t> start(columns * rows + 1, 0);
+    std::vector<std::size_t> cellOf(n);
+    for (std::size_t v = 0; v < n; ++v) {
+        cellOf[v] = row(ring[v].Y) * columns + column(ring[v].X);
+        ++start[cellOf[v] + 1];
+    }
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    std::vector<std::size_t> members(n);
+    std::vector<std::size_t> fill(start.begin(), start.end() - 1);
+    for (std::size_t v = 0; v < n; ++v) {
+        members[fill[cellOf[v]]++] = v;
+    }
+    const auto next = [n](std::size_t i) { return i + 1 < n ? i + 1 : 0; };
+    const auto apart = [&](std::size_t a, std::size_t b) { return a != b && next(a) != b && next(b) != a; };
+    std::vector<std::size_t> stamp(columns * rows, n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point2D a = ring[i];
+        const Point2D b = ring[next(i)];
+        // Samples at most half a cell apart: every point of the edge, and what lies
+        // within the tolerance of it, falls in a cell next to a sample's.
+        const double length = std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y));
+        const auto steps =
+            static_cast<std::size_t>(std::min(2.0 * length / cell, 4.0 * static_cast<double>(n))) + 1;
+        for (std::size_t k = 0; k <= steps; ++k) {
+            const Point2D p = a + (b - a) * (static_cast<double>(k) / static_cast<double>(steps));
+            const std::size_t c0 = column(p.X);
+            const std::size_t r0 = row(p.Y);
+            for (std::size_t r = r0 > 0 ? r0 - 1 : 0; r <= std::min(r0 + 1, rows - 1); ++r) {
+                for (std::size_t c = c0 > 0 ? c0 - 1 : 0; c <= std::min(c0 + 1, columns - 1); ++c) {
+                    const std::size_t id = r * columns + c;
+                    if (stamp[id] == i) {
+                        continue;
+                    }
+                    stamp[id] = i;
+                    for (std::size_t m = start[id]; m < start[id + 1]; ++m) {
+                        const std::size_t v = members[m];
+                        if (v == i || v == next(i)) {
+                            continue;
+                        }
+                        const Point2D q = ring[v];
+                        // Near an end of the edge: a vertex near a vertex, unless the two follow
+                        // each other.
+                        if (q.IsNear(a, tolerance) || q.IsNear(b, tolerance)) {
+                            if ((q.IsNear(a, tolerance) && apart(v, i)) ||
+                                (q.IsNear(b, tolerance) && apart(v, next(i)))) {
+                                return true;
+                            }
+                            continue;
+                        }
+                        if (NearSegment(q, a, b, tolerance)) {
+                            return true;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool RingMeetsItself(std::span<const Point2D> ring, double tolerance) {
+    // Pair by pair while few pairs share an x range; past that, by the exact crossings
+    // (a sweep line) and a grid search for parts that come near without crossing.
+    const std::optional<bool> pairwise = MeetsPairwise(ring, tolerance, 16 * ring.size() + 1024);
+    if (pairwise) {
+        return *pairwise;
+    }
+    return RingCrossesItself(ring) || VertexNearOtherPart(ring, tolerance);
 }
 
 bool BoundariesMeet(const Point2DArray& a, const Point2DArray& b, double tolerance) {

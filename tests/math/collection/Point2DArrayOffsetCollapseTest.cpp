@@ -210,6 +210,48 @@ TEST(Point2DArrayOffsetCollapse, ADumbbellPinchedAtItsNeckLeavesTwoSquares) {
     EXPECT_EQ(dumbbell.ExpendParts(1.0).Count(), 1);  // outwards: the mitred outline
 }
 
+// A comb of `teeth` horizontal teeth (400 tall, 20 apart, 5000 long) pointing left from
+// a spine 1000 wide; with `neck`, a neck 200 tall from the spine's right side at mid
+// height to a 1000 x 1000 square.
+Point2DArray CombWithSquare(int teeth, bool neck) {
+    const double pitch = 420;
+    const double top = teeth * pitch - 20;
+    const double mid = top / 2;
+    Point2DArray ring{{0, 0}, {1000, 0}};
+    if (neck) {
+        for (const Point2D p : {Point2D(1000, mid - 100), Point2D(2000, mid - 100), Point2D(2000, mid - 500),
+                                Point2D(3000, mid - 500), Point2D(3000, mid + 500), Point2D(2000, mid + 500),
+                                Point2D(2000, mid + 100), Point2D(1000, mid + 100)}) {
+            ring.Add(p);
+        }
+    }
+    ring.Add(Point2D(1000, top));
+    for (int k = teeth - 1; k >= 0; --k) {
+        ring.Add(Point2D(-5000, k * pitch + 400));
+        ring.Add(Point2D(-5000, k * pitch));
+        if (k > 0) {
+            ring.Add(Point2D(0, k * pitch));
+            ring.Add(Point2D(0, k * pitch - 20));
+        }
+    }
+    return ring;
+}
+
+// The neck's moved edges only run along each other (no crossing); beside a hundred long
+// teeth whose edges share one x range the search for that takes another route than
+// beside ten, and finds it as well: the comb's own offset and the square's remain.
+TEST(Point2DArrayOffsetCollapse, ANeckBesideManyLongEdgesIsFound) {
+    for (const int teeth : {10, 100}) {
+        SCOPED_TRACE(teeth);
+        const Point2DArrayArray parts = CombWithSquare(teeth, true).ExpendParts(-150.0);
+        const Point2DArrayArray comb = CombWithSquare(teeth, false).ExpendParts(-150.0);
+        ASSERT_EQ(parts.Count(), 2);
+        ASSERT_EQ(comb.Count(), 1);
+        EXPECT_NEAR(parts[0].GetArea() + parts[1].GetArea(), comb[0].GetArea() + 700.0 * 700.0, 1e-6);
+        EXPECT_EQ(CombWithSquare(teeth, true).Expend(-150.0).Count(), 0);
+    }
+}
+
 // Random rings on an 8 x 8 grid moved inwards: every part simple, inside the ring and,
 // together, of the sampled area (to the sampling's resolution along the perimeter),
 // where the mitred outline alone keeps edges that ran backwards or crossed itself.
