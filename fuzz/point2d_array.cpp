@@ -8,7 +8,8 @@
 //   clockwise test agree;
 // - every finite vertex is on the boundary (`OnEdge`) for `Spatial`;
 // - `Expend` gives one point per vertex of the cleaned outline (none for a
-//   closed one moved inwards past its inradius), with a mitre limit one or two;
+//   closed one moved inwards past its inradius, or a simple part inside it where
+//   it is pinched apart), with a mitre limit one or two;
 // - crossings come in subject order with indices in range, an even number of
 //   them, entries and exits alternating;
 // - link and triangle tables hold indices in range (or −1 for a link);
@@ -20,6 +21,7 @@
 // - the triangles of any short ring cover at most 0.001 × its perimeter where its
 //   winding number is 0.
 #include "ostrel/math/collection/Point2DArray.h"
+#include "ostrel/math/collection/Point2DArrayArray.h"
 #include "ostrel/math/collection/detail/RingCrossing.h"
 #include "ostrel/math/core/Calc.h"
 
@@ -39,6 +41,7 @@ namespace {
 
 using Ostrel::Math::Point2D;
 using Ostrel::Math::Point2DArray;
+using Ostrel::Math::Point2DArrayArray;
 using Ostrel::Math::SpatialResult;
 using CrossInfo = Point2DArray::CrossInfo;
 
@@ -162,17 +165,36 @@ void CheckContainment(const Point2DArray& list, const Point2DArray& other, Point
     (void)other.Spatial(list, 0.01);
 }
 
+// Whether `part` is a simple ring whose finite vertices lie inside `outline` or on it.
+bool IsSimplePartOf(const Point2DArray& part, const Point2DArray& outline) {
+    if (Ostrel::Math::detail::RingCrossesItself(std::span<const Point2D>(part.begin(), part.end()))) {
+        return false;
+    }
+    return std::all_of(part.begin(), part.end(),
+                       [&outline](Point2D p) { return outline.Spatial(p) != SpatialResult::OutSide; });
+}
+
 void CheckOffset(const Point2DArray& list, bool closed, double offset) {
     Point2DArray cleaned = list;
     cleaned.RemoveContinueNearPoint(closed);
     const int minimum = closed ? 3 : 2;
     const int expected = cleaned.Count() >= minimum ? cleaned.Count() : 0;
-    // Moved inwards past its inradius, a closed outline leaves nothing.
-    const int count = list.Expend(closed, offset).Count();
-    Check(count == expected || (closed && offset < 0.0 && count == 0));
+    const bool inward = closed && offset < 0.0;
+    // Moved inwards, a closed outline leaves nothing past its inradius, and where it is
+    // pinched apart only simple parts inside it: one of them as the list, several as parts.
+    const Point2DArray single = list.Expend(closed, offset);
+    Check(single.Count() == expected || (inward && (single.Count() == 0 || IsSimplePartOf(single, cleaned))));
+    if (inward) {
+        const Point2DArrayArray parts = list.ExpendParts(offset);
+        Check(parts.Count() == 1 ? parts[0].Count() == single.Count() : single.Count() == 0);
+        for (const Point2DArray& part : parts) {
+            Check(parts.Count() == 1 || IsSimplePartOf(part, cleaned));
+        }
+    }
     // A bevel replaces a corner by two points.
-    const int bevelled = list.Expend(closed, offset, 2.0).Count();
-    Check((bevelled >= expected && bevelled <= 2 * expected) || (closed && offset < 0.0 && bevelled == 0));
+    const Point2DArray bevelled = list.Expend(closed, offset, 2.0);
+    const int b = bevelled.Count();
+    Check((b >= expected && b <= 2 * expected) || (inward && (b == 0 || IsSimplePartOf(bevelled, cleaned))));
 }
 
 void CheckCrossings(const std::vector<CrossInfo>& crossings, int subjectCount, int cutterCount) {

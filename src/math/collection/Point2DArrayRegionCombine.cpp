@@ -1,6 +1,7 @@
 // Point2DArray region operations: the union of polygons, with the holes the
 // union encloses.
 #include "Point2DArrayRegionInternal.h"
+#include "PositiveWindingBoundary.h"
 
 #include "ostrel/math/collection/Point2DArrayArray.h"
 #include "ostrel/math/core/Calc.h"
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -172,6 +174,71 @@ Point2DArray MergeFromInput(const Point2DArray& input, const Point2DArray& outli
     return input.CombineDivide(outline, crosses, holes, flag);
 }
 
+// The rings bounding where `a` and `b` together wind positively (see
+// `PositiveWindingBoundary`), their pinched loops split off, cleaned as the walk's
+// pieces are, slivers left out; `std::nullopt` where they cannot be traced.
+std::optional<std::vector<Point2DArray>> TracedRings(const Point2DArray& a, const Point2DArray& b) {
+    const Point2DArray pair[] = {a, b};
+    const std::optional<std::vector<Point2DArray>> traced = PositiveWindingBoundary(pair, Calc::Epsilon);
+    if (!traced) {
+        return std::nullopt;
+    }
+    std::vector<Point2DArray> rings;
+    for (const Point2DArray& ring : *traced) {
+        for (Point2DArray& piece : SplitOffHoles(ring)) {
+            piece.RemoveOnLinePoint(true, Calc::VectorEpsilon);
+            piece.RemovePricklePoint(true);
+            if (!IsDegenerate(piece)) {
+                rings.push_back(std::move(piece));
+            }
+        }
+    }
+    return rings;
+}
+
+// The union of `input` and `outline` traced from the winding numbers of their edges
+// instead of walked from crossing to crossing: for pairs whose crossings the walk
+// cannot use (rings that share most of their vertices, or run along each other).
+// `flag` 1 when it gives one outline that passes the checks, else −1.
+Point2DArray TracedUnion(const Point2DArray& outline, const Point2DArray& input, Point2DArrayArray& holes,
+                         int& flag) {
+    flag = -1;
+    std::optional<std::vector<Point2DArray>> rings = TracedRings(outline, input);
+    if (!rings) {
+        return {};
+    }
+    Point2DArray merged;
+    std::vector<Point2DArray> enclosed;
+    for (Point2DArray& piece : *rings) {
+        if (SignedArea(piece) < 0.0) {
+            enclosed.push_back(std::move(piece));
+        } else if (merged.Count() > 0) {
+            return {}; // the two do not overlap: each stays an outline of its own
+        } else {
+            merged = std::move(piece);
+        }
+    }
+    if (merged.Count() == 0 || !IsSoundUnion(outline, input, merged, enclosed)) {
+        return {};
+    }
+    flag = 1;
+    holes.Clear();
+    for (Point2DArray& hole : enclosed) {
+        holes.Add(std::move(hole));
+    }
+    return merged;
+}
+
+// Whether the boxes of `a` and `b`, widened by the tolerance, overlap.
+bool BoxesMeet(const Point2DArray& a, const Point2DArray& b) {
+    const Point2D aLo = a.Minimum();
+    const Point2D aHi = a.Maximum();
+    const Point2D bLo = b.Minimum();
+    const Point2D bHi = b.Maximum();
+    return !(bLo.X - aHi.X > Calc::Epsilon || aLo.X - bHi.X > Calc::Epsilon ||
+             bLo.Y - aHi.Y > Calc::Epsilon || aLo.Y - bHi.Y > Calc::Epsilon);
+}
+
 // Grows the outline of `result` by every pending input that overlaps it; `unmerged`
 // receives the inputs that meet the outline but could not be merged with it.
 void MergeInto(UnionResult& result, std::size_t index, const std::vector<Point2DArray>& inputs,
@@ -187,41 +254,48 @@ void MergeInto(UnionResult& result, std::size_t index, const std::vector<Point2D
             std::vector<CrossInfo> crosses;
             const int type = CheckOpeningGeometryType(result.Outline, inputs[k], crosses);
             met[k] = type >= 0 && type <= 3 ? 1 : met[k];
+            int flag = 0;
+            Point2DArrayArray holes;
+            Point2DArray merged;
             // An input is absorbed, or takes the outline's place, only where the
             // checks agree: a ray through collinear vertices can mislead the
-            // classification, and the input then stays pending.
+            // classification.
             if (type == 0) {
                 if (IsSoundUnion(result.Outline, inputs[k], result.Outline, {})) {
                     result.States[k] = StateFailed;
+                    continue;
                 }
             } else if (type == 3) {
                 if (IsSoundUnion(result.Outline, inputs[k], inputs[k], {})) {
-                    result.Outline = inputs[k];
-                    result.Sound = true;
-                    result.States[k] = StateApplied;
-                    restart = true;
+                    merged = inputs[k];
+                    flag = 1;
                 }
             } else if (type == 1 || type == 2) {
-                int flag = 0;
-                Point2DArrayArray holes;
-                Point2DArray merged =
-                    CombineDivide(result.Outline, inputs[k], crosses, holes, flag, result.Sound);
+                merged = CombineDivide(result.Outline, inputs[k], crosses, holes, flag, result.Sound);
                 if (flag <= 0) {
                     // The union does not depend on which side walks: where the outline's
                     // crossings are inconsistent (a ring that touches itself), the input's
                     // may not be.
                     merged = MergeFromInput(inputs[k], result.Outline, holes, flag);
                 }
-                // A failed step leaves the input pending: it may start an outline of its own.
-                if (flag > 0) {
-                    result.Outline = std::move(merged);
-                    result.Sound = true;
-                    result.States[k] = StateApplied;
-                    if (openings != nullptr && holes.Count() > 0) {
-                        (*openings)[static_cast<int>(index)].Add(holes);
-                    }
-                    restart = true;
+            }
+            // Where the steps above could not settle the pair (crossings the walk cannot
+            // use, an odd count of them, or a classification the checks do not bear
+            // out), it is traced from the winding numbers. Inputs read as disjoint are
+            // so when their boundaries do not meet (the vertex tests then hold).
+            if (flag <= 0 && (type != 4 || (BoxesMeet(result.Outline, inputs[k]) &&
+                                            BoundariesMeet(result.Outline, inputs[k], Calc::Epsilon)))) {
+                merged = TracedUnion(result.Outline, inputs[k], holes, flag);
+            }
+            // A failed step leaves the input pending: it may start an outline of its own.
+            if (flag > 0) {
+                result.Outline = std::move(merged);
+                result.Sound = true;
+                result.States[k] = StateApplied;
+                if (openings != nullptr && holes.Count() > 0) {
+                    (*openings)[static_cast<int>(index)].Add(holes);
                 }
+                restart = true;
             }
         }
         if (!restart) {
@@ -259,6 +333,29 @@ void AddOutsideParts(std::vector<UnionResult>& results, std::size_t r, std::size
         results.push_back({piece, results[r].States, false});
         ++added;
     }
+}
+
+// Cuts the clockwise `cutter` out of every piece, traced from the winding numbers of
+// their edges: for a cutter the opening walk could not apply (one sharing most of a
+// piece's vertices). Only where every piece's rest is simple outlines that pass the
+// checks do the pieces change; whether they did is returned.
+bool TracedCut(Point2DArrayArray& pieces, const Point2DArray& cutter) {
+    Point2DArrayArray cut;
+    for (const Point2DArray& piece : pieces) {
+        const std::optional<std::vector<Point2DArray>> rest = TracedRings(piece, cutter);
+        // A clockwise ring is an island the hole would have to take in by a bridge.
+        if (!rest ||
+            std::any_of(rest->begin(), rest->end(),
+                        [](const Point2DArray& r) { return SignedArea(r) < 0.0; }) ||
+            !IsSoundCut(RegionMode::Opening, piece, cutter, *rest)) {
+            return false;
+        }
+        for (const Point2DArray& part : *rest) {
+            cut.Add(part);
+        }
+    }
+    pieces = std::move(cut);
+    return true;
 }
 
 // Takes from the holes of an outline what the other inputs cover; the inputs that
@@ -308,7 +405,7 @@ void ReduceHoles(Point2DArrayArray& holes, const std::vector<Point2DArray>& inpu
             // A cutter that lies apart from the hole is reported as not applied too.
             std::vector<CrossInfo> crosses;
             const int type = CheckOpeningGeometryType(outline, near[f], crosses);
-            if (type != 4 && errors != nullptr) {
+            if (type != 4 && !TracedCut(pieces, near[f]) && errors != nullptr) {
                 errors->push_back(nearSource[static_cast<std::size_t>(f)]);
             }
         }

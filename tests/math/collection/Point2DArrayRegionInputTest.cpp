@@ -4,9 +4,11 @@
 #include "ostrel/math/collection/Point2DArrayArray.h"
 
 #include "RegionFixtures.h"
+#include "UnionAreaOracle.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -113,9 +115,9 @@ TEST(Point2DArrayRegionInput, SpikesAreTakenOutFirst) {
 }
 
 // Unions the fuzz target found losing an input or covering too little: inputs that
-// share many vertices. Where the union cannot take an input out of a hole it
-// encloses, that input is reported; nothing is ever covered twice.
-TEST(Point2DArrayRegionInput, UnionsThatCannotBeSoundReportTheInput) {
+// share many vertices, whose crossings the walk cannot use. They are traced from the
+// winding numbers instead: nothing is reported, covered twice or lost.
+TEST(Point2DArrayRegionInput, UnionsOfInputsSharingVerticesAreProduced) {
     const Point2DArrayArray cases[] = {
         {Point2DArray{
              {11000, 15000}, {15000, 2000}, {9000, 9000}, {4000, 3000}, {0, 0}, {9000, 13000}, {3000, 13000}},
@@ -136,11 +138,20 @@ TEST(Point2DArrayRegionInput, UnionsThatCannotBeSoundReportTheInput) {
         std::map<int, Point2DArrayArray> holes;
         std::vector<int> errors;
         const Point2DArrayArray united = Point2DArray::Combine(inputs, &holes, &errors);
-        EXPECT_EQ(errors, std::vector<int>{1});
+        EXPECT_TRUE(errors.empty());
         std::vector<Point2DArray> rings(united.begin(), united.end());
+        double area = 0.0;
+        for (const Point2DArray& outline : united) {
+            area += outline.GetArea();
+        }
         for (const auto& [index, list] : holes) {
             rings.insert(rings.end(), list.begin(), list.end());
+            for (const Point2DArray& hole : list) {
+                area -= hole.GetArea();
+            }
         }
+        const double expected = UnionAreaOracle(std::vector<Point2DArray>(inputs.begin(), inputs.end()));
+        EXPECT_NEAR(area, expected, 1e-9 * expected);
         const Point2D lo = inputs[0].Minimum();
         const Point2D hi = inputs[0].Maximum();
         for (int i = 1; i < 40; ++i) {
@@ -148,7 +159,9 @@ TEST(Point2DArrayRegionInput, UnionsThatCannotBeSoundReportTheInput) {
                 const Point2D p(lo.X + (hi.X - lo.X) * (i + 0.123) / 40,
                                 lo.Y + (hi.Y - lo.Y) * (j + 0.377) / 40);
                 const int w = Winding(std::span<const Point2DArray>(rings), p);
-                EXPECT_TRUE(w == 0 || w == 1) << p.X << " " << p.Y;
+                const bool inside = std::any_of(inputs.begin(), inputs.end(),
+                                                [p](const Point2DArray& r) { return Winding(r, p) != 0; });
+                EXPECT_EQ(w, inside ? 1 : 0) << p.X << " " << p.Y;
             }
         }
     }

@@ -223,13 +223,28 @@ public:
     /// sharp corner or a spike it lies far from the vertex (a 0.001-wide spike offset by 1 puts
     /// it some 2000 away); `Expend(closed, offset, mitreLimit)` bevels such corners. A closed
     /// polygon moved inwards past its inradius, whose outline would turn inside out, gives an
-    /// empty list.
+    /// empty list. Where an inward offset leaves an edge no room (its moved edge would run
+    /// backwards), the edge is taken out and its neighbours meet; where it pinches the
+    /// polygon so that the mitred outline crosses itself, the loops that turned over are
+    /// taken away. One part that remains is returned; several (see `ExpendParts`), or parts
+    /// that cannot be told soundly, give an empty list.
     [[nodiscard]] Point2DArray Expend(bool closed, double offset) const;
     /// `Expend(true, offset)`.
     [[nodiscard]] Point2DArray Expend(double offset) const;
     /// `Expend(closed, offset)`, but a corner farther than `mitreLimit` × |offset| from its
     /// vertex is bevelled: the two ends of its offset edges take its place (two points).
     [[nodiscard]] Point2DArray Expend(bool closed, double offset, double mitreLimit) const;
+    /// The closed polygon moved inwards (negative `offset`) or outwards with mitred corners,
+    /// as every part that remains, in this list's orientation: where an inward offset
+    /// pinches the polygon apart (a neck narrower than twice the distance) the mitred
+    /// outline crosses itself, and its loops that turned over are taken away. Empty past
+    /// the inradius, and where the parts cannot be told soundly (one would enclose a hole,
+    /// cross itself, leave the polygon or come nearer its edges than the distance).
+    [[nodiscard]] Point2DArrayArray ExpendParts(double offset) const;
+    /// `ExpendParts(offset)` with corners bevelled as by `Expend(true, offset, mitreLimit)`;
+    /// bevelled parts are not held to the distance, and an inward offset that would take
+    /// out an edge (shorter than the distance allows) gives an empty list.
+    [[nodiscard]] Point2DArrayArray ExpendParts(double offset, double mitreLimit) const;
 
     // Vertex wedges, bridges and links (Point2DArrayLinks.cpp).
 
