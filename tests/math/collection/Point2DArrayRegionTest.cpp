@@ -232,6 +232,65 @@ TEST(Point2DArrayRegion, ClipRegionTouchingTheSidesIsTheResult) {
     EXPECT_DOUBLE_EQ(inPlace.GetArea(), 50.0);
 }
 
+// An opening whose corners touch the outline divides it at the touches; without
+// a bridge it used to be left unapplied (the square back, error [0]), and with
+// one it was joined into a single ring of pieces meeting at points.
+TEST(Point2DArrayRegion, OpeningTouchingTheSidesDividesThePiece) {
+    const Point2DArray diamond{{5, 0}, {10, 5}, {5, 10}, {0, 5}};
+    std::vector<int> errors;
+    ExpectRings(Point2DArray::Opening(Square10(), Point2DArrayArray{diamond}, &errors),
+                {{{0, 5}, {5, 10}, {0, 10}},
+                 {{5, 10}, {10, 5}, {10, 10}},
+                 {{10, 5}, {5, 0}, {10, 0}},
+                 {{5, 0}, {0, 5}, {0, 0}}});
+    EXPECT_TRUE(errors.empty());
+    // In place there is one piece only: the opening stays reported.
+    Point2DArray inPlace = Square10();
+    EXPECT_EQ(inPlace.Opening(Point2DArrayArray{diamond}), std::vector<int>{0});
+    EXPECT_EQ(inPlace, Square10());
+}
+
+TEST(Point2DArrayRegion, OpeningsTouchingTheOutlineAtPoints) {
+    struct Case {
+        const char* name;
+        Point2DArray subject;
+        Point2DArray opening;
+        int pieces;
+        double area;
+    };
+    const Case cases[] = {
+        {"corners at the square's vertices",
+         Ring({{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}, {5, 10}, {0, 10}, {0, 5}}),
+         Ring({{5, 0}, {10, 5}, {5, 10}, {0, 5}}), 4, 50.0},
+        {"a rhombus touching two sides", Square10(), Ring({{5, 0}, {7, 5}, {5, 10}, {3, 5}}), 2, 80.0},
+        {"an outline vertex on the opening's side", Ring({{0, 0}, {10, 0}, {10, 10}, {5, 6}, {0, 10}}),
+         Ring({{5, 0}, {8, 6}, {2, 6}}), 2, 62.0},
+    };
+    for (const Case& c : cases) {
+        for (const double angle : {0.0, 33.0}) {
+            SCOPED_TRACE(::testing::Message() << c.name << ", turned by " << angle);
+            Point2DArray subject = c.subject;
+            Point2DArray opening = c.opening;
+            for (Point2DArray* ring : {&subject, &opening}) {
+                ring->Rotate(angle);
+                ring->Scale(7.0);
+                ring->Move(Point2D(-300.0, 1200.0));
+            }
+            std::vector<int> errors;
+            const Point2DArrayArray result =
+                Point2DArray::Opening(subject, Point2DArrayArray{opening}, &errors);
+            EXPECT_TRUE(errors.empty());
+            ASSERT_EQ(result.Count(), c.pieces);
+            double area = 0.0;
+            for (const Point2DArray& piece : result) {
+                EXPECT_FALSE(piece.IsClockwise());
+                area += piece.GetArea();
+            }
+            EXPECT_NEAR(area, 49.0 * c.area, 1e-6);
+        }
+    }
+}
+
 TEST(Point2DArrayRegion, LargeTriangleLeavesTheCornerTriangles) {
     std::vector<int> errors;
     const Point2DArrayArray result =
