@@ -258,11 +258,11 @@ private:
         return false;
     }
 
-    // Whether the hole k, about to be joined to a piece that is one plain ring,
-    // touches its boundary at two or more points: it divides the piece there, and
-    // a bridge would make one ring of pieces that meet only at points. The pieces
-    // go to `division`. Only the static forms keep several pieces. A keyhole
-    // piece is joined as before (its holes may touch each other at points).
+    // Whether the hole k, about to be joined to the piece, touches its outline at
+    // two or more points: it divides the piece there, and a bridge would make one
+    // ring of pieces that meet only at points. The pieces go to `division`. Only
+    // the static forms keep several pieces. A hole that touches holes joined
+    // before is joined as before (it makes one keyhole piece).
     bool DividesAtTouches(const Piece& piece, std::size_t k, Division& division) {
         if (inPlace || undivided[k]) {
             return false;
@@ -319,7 +319,7 @@ private:
                 continue;
             }
             if (!division.Pieces.empty()) {
-                step = Accept(pieces, p, division.Cutter, std::move(division.Pieces));
+                step = Divide(pieces, p, division.Cutter, std::move(division.Pieces));
                 if (step == Step::Removed) {
                     return;
                 }
@@ -352,12 +352,35 @@ private:
             if (results.empty()) {
                 continue;
             }
-            const Step step = Accept(pieces, p, k, std::move(results));
+            const Step step = Divide(pieces, p, k, std::move(results));
             if (step != Step::Next) {
                 return step;
             }
         }
         return Step::Next;
+    }
+
+    // `Accept` for the pieces a hole touching the boundary divided piece p into.
+    // The other openings still pending lie each in one of them (they cross
+    // nothing) or in the hole: for the pieces they lie apart from they are
+    // settled, as the piece no longer needs them.
+    Step Divide(std::vector<Piece>& pieces, std::size_t p, std::size_t k, std::vector<Point2DArray> results) {
+        const std::size_t first = pieces.size();
+        const Step step = Accept(pieces, p, k, std::move(results));
+        if (step != Step::Restart) {
+            return step;
+        }
+        for (std::size_t i = first; i <= pieces.size(); ++i) {
+            Piece& piece = pieces[i == pieces.size() ? p : i];
+            for (std::size_t j = 0; j < cutters.size(); ++j) {
+                std::vector<CrossInfo> crosses;
+                if (piece.States[j] == StatePending &&
+                    CheckOpeningGeometryType(piece.Points, cutters[j], crosses) == 4) {
+                    piece.States[j] = StateApplied;
+                }
+            }
+        }
+        return step;
     }
 
     RegionMode mode;

@@ -134,11 +134,27 @@ bool HasRepeatedPoint(const std::vector<Touch>& touches) {
     return false;
 }
 
+// The ring of greatest signed area, of the `rings` that `ring` labels the
+// vertices with (−1 off every ring) and `next` links.
+int Outline(const Point2DArray& piece, const std::vector<std::int32_t>& next, const std::vector<int>& ring,
+            int rings) {
+    std::vector<double> areas(static_cast<std::size_t>(rings), 0.0);
+    for (std::size_t i = 0; i < next.size(); ++i) {
+        if (next[i] >= 0 && ring[i] >= 0) {
+            const Point2D a = piece[static_cast<int>(i)];
+            const Point2D b = piece[next[i]];
+            areas[static_cast<std::size_t>(ring[i])] += a.X * b.Y - a.Y * b.X;
+        }
+    }
+    return areas.empty() ? -1
+                         : static_cast<int>(std::max_element(areas.begin(), areas.end()) - areas.begin());
+}
+
 // Whether every touch lies on one ring of the piece, off its bridges. Where a
 // hole meets the outline and a hole joined before, the piece does not fall
 // apart: it stays one keyhole piece, which a bridge makes.
-// With `plainOnly`, the piece must be one ring without bridges.
-bool OnOneRing(const Point2DArray& piece, const std::vector<Touch>& touches, bool plainOnly) {
+// With `outlineOnly`, that ring must be the outline (of the greatest area).
+bool OnOneRing(const Point2DArray& piece, const std::vector<Touch>& touches, bool outlineOnly) {
     const std::vector<std::int32_t> next = piece.GetEndIndexOfLine32();
     const int n = piece.Count();
     if (static_cast<int>(next.size()) != n) {
@@ -152,15 +168,15 @@ bool OnOneRing(const Point2DArray& piece, const std::vector<Touch>& touches, boo
         }
         rings += ring[i] == rings ? 1 : 0;
     }
-    if (plainOnly && (rings != 1 || std::find(next.begin(), next.end(), -1) != next.end())) {
-        return false;
-    }
     const auto ringOf = [&](RingPlace place) {
         const int i = place.Edge;
         const bool bridgeEnd = place.Ratio == 0.0 && next[(i + n - 1) % n] < 0;
         return next[i] < 0 || bridgeEnd ? -1 : ring[i];
     };
     const int first = ringOf(touches.front().OnPiece);
+    if (outlineOnly && first != Outline(piece, next, ring, rings)) {
+        return false;
+    }
     return first >= 0 && std::all_of(touches.begin(), touches.end(),
                                      [&](const Touch& t) { return ringOf(t.OnPiece) == first; });
 }
@@ -194,9 +210,9 @@ void AppendBetween(Point2DArray& out, const Point2DArray& ring, RingPlace from, 
 } // namespace
 
 std::vector<Point2DArray> DivideAtTouches(const Point2DArray& piece, const Point2DArray& cutter,
-                                          bool plainOnly) {
+                                          bool outlineOnly) {
     const std::vector<Touch> touches = FindTouches(piece, cutter);
-    if (touches.empty() || HasRepeatedPoint(touches) || !OnOneRing(piece, touches, plainOnly)) {
+    if (touches.empty() || HasRepeatedPoint(touches) || !OnOneRing(piece, touches, outlineOnly)) {
         return {};
     }
     const std::vector<std::size_t> alongCutter =

@@ -250,36 +250,47 @@ TEST(Point2DArrayRegion, OpeningTouchingTheSidesDividesThePiece) {
     EXPECT_EQ(inPlace, Square10());
 }
 
+// Also beside a window, which stays with its own piece and is settled for the
+// others (in either order: joined first, or after the division).
 TEST(Point2DArrayRegion, OpeningsTouchingTheOutlineAtPoints) {
+    const Point2DArray diamond{{5, 0}, {10, 5}, {5, 10}, {0, 5}};
+    const Point2DArray window = Square(1, 1, 2, 2);
+    const Point2DArray octagon = Ring({{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}, {5, 10}, {0, 10}, {0, 5}});
     struct Case {
         const char* name;
         Point2DArray subject;
-        Point2DArray opening;
+        std::vector<Point2DArray> openings;
         int pieces;
         double area;
     };
     const Case cases[] = {
-        {"corners at the square's vertices",
-         Ring({{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}, {5, 10}, {0, 10}, {0, 5}}),
-         Ring({{5, 0}, {10, 5}, {5, 10}, {0, 5}}), 4, 50.0},
-        {"a rhombus touching two sides", Square10(), Ring({{5, 0}, {7, 5}, {5, 10}, {3, 5}}), 2, 80.0},
-        {"an outline vertex on the opening's side", Ring({{0, 0}, {10, 0}, {10, 10}, {5, 6}, {0, 10}}),
-         Ring({{5, 0}, {8, 6}, {2, 6}}), 2, 62.0},
+        {"corners at the outline's vertices", octagon, {diamond}, 4, 50.0},
+        {"a rhombus touching two sides", Square10(), {Ring({{5, 0}, {7, 5}, {5, 10}, {3, 5}})}, 2, 80.0},
+        {"an outline vertex on the opening's side",
+         Ring({{0, 0}, {10, 0}, {10, 10}, {5, 6}, {0, 10}}),
+         {Ring({{5, 0}, {8, 6}, {2, 6}})},
+         2,
+         62.0},
+        {"a window, then the diamond", Square10(), {window, diamond}, 4, 49.0},
+        {"the diamond, then a window", Square10(), {diamond, window}, 4, 49.0},
+        {"a window, then the diamond at vertices", octagon, {window, diamond}, 4, 49.0},
     };
     for (const Case& c : cases) {
         for (const double angle : {0.0, 33.0}) {
             SCOPED_TRACE(::testing::Message() << c.name << ", turned by " << angle);
-            Point2DArray subject = c.subject;
-            Point2DArray opening = c.opening;
-            for (Point2DArray* ring : {&subject, &opening}) {
-                ring->Rotate(angle);
-                ring->Scale(7.0);
-                ring->Move(Point2D(-300.0, 1200.0));
+            const auto placed = [angle](Point2DArray ring) {
+                ring.Rotate(angle);
+                ring.Scale(7.0);
+                ring.Move(Point2D(-300.0, 1200.0));
+                return ring;
+            };
+            Point2DArrayArray openings;
+            for (const Point2DArray& opening : c.openings) {
+                openings.Add(placed(opening));
             }
             std::vector<int> errors;
-            const Point2DArrayArray result =
-                Point2DArray::Opening(subject, Point2DArrayArray{opening}, &errors);
-            EXPECT_TRUE(errors.empty());
+            const Point2DArrayArray result = Point2DArray::Opening(placed(c.subject), openings, &errors);
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
             ASSERT_EQ(result.Count(), c.pieces);
             double area = 0.0;
             for (const Point2DArray& piece : result) {
