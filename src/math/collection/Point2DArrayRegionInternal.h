@@ -107,6 +107,14 @@ enum class Placement { FirstVertexOutside, InteriorOutside, Inside };
 [[nodiscard]] int OpeningInclude(Point2DArray& piece, const Point2DArray& cutter, RegionMode mode,
                                  BridgeEnds bridge, Placement placement, bool pieceSound);
 
+/// The pieces `piece` falls into where the hole `cutter` (clockwise, inside it, without
+/// crossings) touches its boundary: at cutter vertices on the piece's edges and piece vertices
+/// on the cutter's edges. Empty when they do not touch, when two touches share a point, or
+/// when the touches do not all lie on one ring of a keyhole piece, off its bridges; with
+/// `outlineOnly` also when that ring is not the piece's outline.
+[[nodiscard]] std::vector<Point2DArray> DivideAtTouches(const Point2DArray& piece, const Point2DArray& cutter,
+                                                        bool outlineOnly);
+
 /// Takes the clockwise loops out of a ring that touches itself (a union outline that encloses a
 /// hole through a pinch vertex): the loops, then what is left of the ring.
 [[nodiscard]] std::vector<Point2DArray> SplitOffHoles(Point2DArray ring);

@@ -96,6 +96,12 @@ public:
 private:
     enum class Step { Next, Restart, Removed };
 
+    // The pieces a hole touching the piece's boundary divides it into.
+    struct Division {
+        std::size_t Cutter = 0;
+        std::vector<Point2DArray> Pieces;
+    };
+
     // Marks piece p removed: it is covered (openings) or outside (clipping), so
     // this and the later cutters are settled.
     static Step RemovePiece(Piece& piece, std::size_t k) {
@@ -205,7 +211,7 @@ private:
     // every other lies at a greater length or index, so the order is that of
     // sorting all the bridges. A failed join leaves the piece unchanged, so the
     // bridges found stay valid.
-    bool Bridge(Piece& piece) {
+    bool Bridge(Piece& piece, Division& division) {
         if (mode == RegionMode::Cliping) {
             return ClipInside(piece);
         }
@@ -228,6 +234,9 @@ private:
                 }
                 continue;
             }
+            if (DividesAtTouches(piece, k, division)) {
+                return false;
+            }
             const int before = piece.Points.Count();
             const int state = OpeningInclude(piece.Points, cutters[k], mode, bridges[k],
                                              cache.PlacementOf(piece.Points, k), piece.Sound);
@@ -247,6 +256,23 @@ private:
             }
         }
         return false;
+    }
+
+    // Whether the hole k, about to be joined to the piece, touches its outline at
+    // two or more points: it divides the piece there, and a bridge would make one
+    // ring of pieces that meet only at points. The pieces go to `division`. Only
+    // the static forms keep several pieces. A hole that touches holes joined
+    // before is joined as before (it makes one keyhole piece).
+    bool DividesAtTouches(const Piece& piece, std::size_t k, Division& division) {
+        if (inPlace || undivided[k]) {
+            return false;
+        }
+        std::vector<Point2DArray> results = DivideAtTouches(piece.Points, cutters[k], true);
+        if (results.size() < 2) {
+            return false;
+        }
+        division = {k, std::move(results)};
+        return true;
     }
 
     // A clip region inside the piece becomes the piece; it needs no bridge, so one
@@ -273,8 +299,9 @@ private:
 
     void ProcessPiece(std::vector<Piece>& pieces, std::size_t p) {
         // Every restart settles one more cutter, so there are at most as many
-        // rounds as cutters (plus the last one that changes nothing).
-        for (std::size_t round = 0; round <= cutters.size(); ++round) {
+        // rounds as cutters (plus the last one that changes nothing); a division
+        // the checks turn down costs one more round, once per cutter.
+        for (std::size_t round = 0; round <= 2 * cutters.size(); ++round) {
             Step step = Step::Next;
             for (std::size_t k = 0; k < cutters.size() && step == Step::Next; ++k) {
                 if (pieces[p].States[k] <= StatePending) {
@@ -287,15 +314,79 @@ private:
             if (step == Step::Restart) {
                 continue;
             }
-            if (!Bridge(pieces[p])) {
+            Division division;
+            if (Bridge(pieces[p], division)) {
+                continue;
+            }
+            if (!division.Pieces.empty()) {
+                step = Divide(pieces, p, division.Cutter, std::move(division.Pieces));
+                if (step == Step::Removed) {
+                    return;
+                }
+                if (step == Step::Next) {
+                    // Turned down: the hole is joined by its bridge as before.
+                    pieces[p].States[division.Cutter] = StatePending;
+                    undivided[division.Cutter] = true;
+                }
+                continue;
+            }
+            if (SplitAtTouches(pieces, p) != Step::Restart) {
                 return;
             }
         }
     }
 
+    // A hole without a bridge that touches the piece's boundary at points (a
+    // diamond with its corners on the sides) divides the piece there. The pending
+    // openings are tried in index order, up to the first that divides it.
+    Step SplitAtTouches(std::vector<Piece>& pieces, std::size_t p) {
+        if (mode != RegionMode::Opening) {
+            return Step::Next;
+        }
+        for (std::size_t k = 0; k < cutters.size(); ++k) {
+            if (pieces[p].States[k] != StatePending ||
+                cache.PlacementOf(pieces[p].Points, k) != Placement::Inside) {
+                continue;
+            }
+            std::vector<Point2DArray> results = DivideAtTouches(pieces[p].Points, cutters[k], false);
+            if (results.empty()) {
+                continue;
+            }
+            const Step step = Divide(pieces, p, k, std::move(results));
+            if (step != Step::Next) {
+                return step;
+            }
+        }
+        return Step::Next;
+    }
+
+    // `Accept` for the pieces a hole touching the boundary divided piece p into.
+    // The other openings still pending lie each in one of them (they cross
+    // nothing) or in the hole: for the pieces they lie apart from they are
+    // settled, as the piece no longer needs them.
+    Step Divide(std::vector<Piece>& pieces, std::size_t p, std::size_t k, std::vector<Point2DArray> results) {
+        const std::size_t first = pieces.size();
+        const Step step = Accept(pieces, p, k, std::move(results));
+        if (step != Step::Restart) {
+            return step;
+        }
+        for (std::size_t i = first; i <= pieces.size(); ++i) {
+            Piece& piece = pieces[i == pieces.size() ? p : i];
+            for (std::size_t j = 0; j < cutters.size(); ++j) {
+                std::vector<CrossInfo> crosses;
+                if (piece.States[j] == StatePending &&
+                    CheckOpeningGeometryType(piece.Points, cutters[j], crosses) == 4) {
+                    piece.States[j] = StateApplied;
+                }
+            }
+        }
+        return step;
+    }
+
     RegionMode mode;
     std::vector<Point2DArray> cutters;
     bool inPlace;
+    std::vector<bool> undivided = std::vector<bool>(cutters.size(), false); ///< Divisions turned down.
     std::size_t maxPieces = 0;
     RegionCutterCache cache{cutters};
 };

@@ -232,6 +232,76 @@ TEST(Point2DArrayRegion, ClipRegionTouchingTheSidesIsTheResult) {
     EXPECT_DOUBLE_EQ(inPlace.GetArea(), 50.0);
 }
 
+// An opening whose corners touch the outline divides it at the touches; without
+// a bridge it used to be left unapplied (the square back, error [0]), and with
+// one it was joined into a single ring of pieces meeting at points.
+TEST(Point2DArrayRegion, OpeningTouchingTheSidesDividesThePiece) {
+    const Point2DArray diamond{{5, 0}, {10, 5}, {5, 10}, {0, 5}};
+    std::vector<int> errors;
+    ExpectRings(Point2DArray::Opening(Square10(), Point2DArrayArray{diamond}, &errors),
+                {{{0, 5}, {5, 10}, {0, 10}},
+                 {{5, 10}, {10, 5}, {10, 10}},
+                 {{10, 5}, {5, 0}, {10, 0}},
+                 {{5, 0}, {0, 5}, {0, 0}}});
+    EXPECT_TRUE(errors.empty());
+    // In place there is one piece only: the opening stays reported.
+    Point2DArray inPlace = Square10();
+    EXPECT_EQ(inPlace.Opening(Point2DArrayArray{diamond}), std::vector<int>{0});
+    EXPECT_EQ(inPlace, Square10());
+}
+
+// Also beside a window, which stays with its own piece and is settled for the
+// others (in either order: joined first, or after the division).
+TEST(Point2DArrayRegion, OpeningsTouchingTheOutlineAtPoints) {
+    const Point2DArray diamond{{5, 0}, {10, 5}, {5, 10}, {0, 5}};
+    const Point2DArray window = Square(1, 1, 2, 2);
+    const Point2DArray octagon = Ring({{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}, {5, 10}, {0, 10}, {0, 5}});
+    struct Case {
+        const char* name;
+        Point2DArray subject;
+        std::vector<Point2DArray> openings;
+        int pieces;
+        double area;
+    };
+    const Case cases[] = {
+        {"corners at the outline's vertices", octagon, {diamond}, 4, 50.0},
+        {"a rhombus touching two sides", Square10(), {Ring({{5, 0}, {7, 5}, {5, 10}, {3, 5}})}, 2, 80.0},
+        {"an outline vertex on the opening's side",
+         Ring({{0, 0}, {10, 0}, {10, 10}, {5, 6}, {0, 10}}),
+         {Ring({{5, 0}, {8, 6}, {2, 6}})},
+         2,
+         62.0},
+        {"a window, then the diamond", Square10(), {window, diamond}, 4, 49.0},
+        {"the diamond, then a window", Square10(), {diamond, window}, 4, 49.0},
+        {"a window, then the diamond at vertices", octagon, {window, diamond}, 4, 49.0},
+    };
+    for (const Case& c : cases) {
+        for (const double angle : {0.0, 33.0}) {
+            SCOPED_TRACE(::testing::Message() << c.name << ", turned by " << angle);
+            const auto placed = [angle](Point2DArray ring) {
+                ring.Rotate(angle);
+                ring.Scale(7.0);
+                ring.Move(Point2D(-300.0, 1200.0));
+                return ring;
+            };
+            Point2DArrayArray openings;
+            for (const Point2DArray& opening : c.openings) {
+                openings.Add(placed(opening));
+            }
+            std::vector<int> errors;
+            const Point2DArrayArray result = Point2DArray::Opening(placed(c.subject), openings, &errors);
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+            ASSERT_EQ(result.Count(), c.pieces);
+            double area = 0.0;
+            for (const Point2DArray& piece : result) {
+                EXPECT_FALSE(piece.IsClockwise());
+                area += piece.GetArea();
+            }
+            EXPECT_NEAR(area, 49.0 * c.area, 1e-6);
+        }
+    }
+}
+
 TEST(Point2DArrayRegion, LargeTriangleLeavesTheCornerTriangles) {
     std::vector<int> errors;
     const Point2DArrayArray result =
