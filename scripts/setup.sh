@@ -51,9 +51,15 @@ build_release() {
   cmake --build build/release -j "$jobs"
 }
 
+# Line tables are all a sanitizer report needs for its stack, and full debug information
+# would make this build the longest step of the test command on two cores; the fuzz smoke
+# runs are short for the same reason (longer campaigns are run on their own).
 build_sanitized() {
   CC=clang-14 CXX=clang++-14 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DOSTREL_SANITIZE=address,undefined -DOSTREL_BUILD_FUZZERS=ON -DOSTREL_CONSUMER_TEST=OFF
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
+    "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
+    -DOSTREL_SANITIZE=address,undefined -DOSTREL_BUILD_FUZZERS=ON -DOSTREL_CONSUMER_TEST=OFF \
+    -DOSTREL_FUZZ_SECONDS=10
   cmake --build build/asan -j "$jobs"
 }
 
