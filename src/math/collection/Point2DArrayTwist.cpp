@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstddef>
 #include <map>
+#include <numeric>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -76,10 +78,48 @@ int Side(const Loop& loop, Point2D p) {
     return winding != 0 ? 1 : -1;
 }
 
+// The winding number of `loop` about `p`, without tolerance.
+int Winding(const Loop& loop, Point2D p) {
+    int winding = 0;
+    const int n = loop.Points.Count();
+    for (int i = 0; i < n; ++i) {
+        const Point2D a = loop.Points[i];
+        const Point2D b = loop.Points[i + 1 == n ? 0 : i + 1];
+        const double side = (b.X - a.X) * (p.Y - a.Y) - (b.Y - a.Y) * (p.X - a.X);
+        if (a.Y <= p.Y) {
+            winding += b.Y > p.Y && side > 0.0 ? 1 : 0;
+        } else {
+            winding -= b.Y <= p.Y && side < 0.0 ? 1 : 0;
+        }
+    }
+    return winding;
+}
+
+// A point just inside `loop`, off the middle of its longest edge: the offset is far above the
+// rounding by which two walks of one edge differ, and far below the tolerance.
+Point2D JustInside(const Loop& loop) {
+    const int n = loop.Points.Count();
+    int longest = 0;
+    double lengthSq = -1.0;
+    for (int i = 0; i < n; ++i) {
+        if (const double l = (loop.Points[i + 1 == n ? 0 : i + 1] - loop.Points[i]).LengthSq();
+            l > lengthSq) {
+            longest = i;
+            lengthSq = l;
+        }
+    }
+    const Point2D a = loop.Points[longest];
+    const Point2D d = loop.Points[longest + 1 == n ? 0 : longest + 1] - a;
+    // The interior lies left of a counter-clockwise loop's edges.
+    const Point2D left{-d.Y * loop.Sense, d.X * loop.Sense};
+    return a + d * 0.5 + left * 1e-6;
+}
+
 // Whether loop a lies in loop b: no point of a is outside b (on b counts as in). The loops
 // never cross, so the first point of a off b decides. The middles of a's edges are tried
 // as well as its vertices (before them): loops touch wherever the outline crossed itself, and a loop may
-// touch another at every vertex from outside.
+// touch another at every vertex from outside. When all of a lies on b's boundary (a face
+// closed off by b's edges, inside b or in a notch of it), a point just inside a decides.
 bool LiesIn(const Loop& a, const Loop& b) {
     if (a.Lo.X < b.Lo.X - TwistEpsilon || a.Lo.Y < b.Lo.Y - TwistEpsilon || a.Hi.X > b.Hi.X + TwistEpsilon ||
         a.Hi.Y > b.Hi.Y + TwistEpsilon) {
@@ -95,7 +135,50 @@ bool LiesIn(const Loop& a, const Loop& b) {
             }
         }
     }
-    return true;
+    return Winding(b, JustInside(a)) != 0;
+}
+
+// The winding of the outline `c` just outside `loop`, read off beside the middle of one of
+// its edges that no other edge of `c` comes near (an edge two walks share is no witness: the
+// winding beside it jumps by both). Empty when the longest few edges are all shared.
+std::optional<int> WindingJustOutside(const Loop& loop, const Point2DArray& c) {
+    const int n = loop.Points.Count();
+    std::vector<int> order(static_cast<std::size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    const auto length = [&loop, n](int i) {
+        return (loop.Points[i + 1 == n ? 0 : i + 1] - loop.Points[i]).LengthSq();
+    };
+    const auto tried = order.begin() + std::min(n, 8);
+    std::partial_sort(order.begin(), tried, order.end(), [&](int a, int b) { return length(a) > length(b); });
+    const int m = c.Count();
+    for (auto it = order.begin(); it != tried; ++it) {
+        const Point2D a = loop.Points[*it];
+        const Point2D d = loop.Points[*it + 1 == n ? 0 : *it + 1] - a;
+        const Point2D middle = a + d * 0.5;
+        // Away from the interior, by far less than the tolerance and far more than rounding.
+        const Point2D outside = middle + Point2D{d.Y * loop.Sense, -d.X * loop.Sense} * 1e-6;
+        int near = 0;
+        int winding = 0;
+        for (int i = 0; i < m && near <= 1; ++i) {
+            const Point2D p = c[i];
+            const Point2D q = c[i + 1 == m ? 0 : i + 1];
+            const Point2D e = q - p;
+            const double lengthSq = e.LengthSq();
+            const double t =
+                lengthSq > 0.0 ? std::clamp(Point2D::Dot(middle - p, e) / lengthSq, 0.0, 1.0) : 0.0;
+            near += (p + e * t).IsNear(middle, TwistEpsilon) ? 1 : 0;
+            const double side = e.X * (outside.Y - p.Y) - e.Y * (outside.X - p.X);
+            if (p.Y <= outside.Y) {
+                winding += q.Y > outside.Y && side > 0.0 ? 1 : 0;
+            } else {
+                winding -= q.Y <= outside.Y && side < 0.0 ? 1 : 0;
+            }
+        }
+        if (near == 1) {
+            return winding;
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<Loop> MakeLoops(const Point2DArray& c, const std::vector<std::vector<int>>& walks) {
@@ -120,11 +203,12 @@ std::vector<Loop> MakeLoops(const Point2DArray& c, const std::vector<std::vector
 }
 
 // Containment and the winding it implies. The loops do not cross, so the winding of the
-// outline just outside a loop is the sum of the senses of the loops that contain it: a
+// outline just outside a loop is the sum of the senses of the loops that contain it (or,
+// exactly, the winding of `c` beside an edge of the loop no other edge shares): a
 // loop with winding 0 just inside is a hole (of the innermost containing loop with winding
 // 0 just outside), one with winding on both sides bounds nothing and stays only when no
 // hole lies in it.
-void Nest(std::vector<Loop>& loops) {
+void Nest(std::vector<Loop>& loops, const Point2DArray& c) {
     const std::size_t count = loops.size();
     for (std::size_t a = 0; a < count; ++a) {
         for (std::size_t b = 0; b < count; ++b) {
@@ -134,6 +218,13 @@ void Nest(std::vector<Loop>& loops) {
                 loops[a].Containers.push_back(static_cast<int>(b));
                 loops[a].Outside += loops[b].Sense;
             }
+        }
+    }
+    // Where the outline runs along itself, loops share edges and the sum over containers can
+    // miss a turn; the winding read off the outline itself is exact.
+    for (Loop& loop : loops) {
+        if (const std::optional<int> outside = WindingJustOutside(loop, c)) {
+            loop.Outside = *outside;
         }
     }
     for (std::size_t a = 0; a < count; ++a) {
@@ -277,7 +368,7 @@ Point2DArrayArray Point2DArray::DivideTwist(bool revise, std::map<int, Point2DAr
         return Alone(std::move(c), revise);
     }
     std::vector<Loop> loops = MakeLoops(c, walks);
-    Nest(loops);
+    Nest(loops, c);
     Point2DArrayArray result;
     std::map<int, Point2DArrayArray> holesOf;
     for (Loop& loop : loops) {

@@ -20,7 +20,7 @@ inline constexpr double TwistEpsilon = 0.001;
 
 /// The loops of the split outline `c`, as lists of vertex indices of `c`, each passing every
 /// point where the boundary meets itself at most once; empty when the boundary meets itself
-/// nowhere.
+/// nowhere, one empty loop when it only runs back along itself.
 [[nodiscard]] std::vector<std::vector<int>> WalkTwistLoops(const Point2DArray& c);
 
 } // namespace Ostrel::Math::detail

@@ -250,6 +250,37 @@ TEST(Point2DArrayTwistTest, CorpusLoopsAreSimpleAndCoverTheRegion) {
     }
 }
 
+// An outline on a 10-unit grid, one cell a byte: x from the low nibble, y from the high.
+Point2DArray GridOutline(const std::vector<int>& cells) {
+    Point2DArray outline;
+    for (const int cell : cells) {
+        outline.Add(Point2D((cell & 15) * 10.0, (cell >> 4) * 10.0));
+    }
+    return outline;
+}
+
+// Stretches walked two and three times between several meeting points: a face closed off
+// by another loop's edges lies in a notch of it, not inside it; edges run back along each
+// other add nothing and must not join loops across each other.
+TEST(Point2DArrayTwistTest, StretchesWalkedSeveralTimesAreDividedSoundly) {
+    const std::vector<std::vector<int>> corpus{
+        {0xf0, 0xfc, 0xb2, 0x00, 0xf5, 0x44, 0x22, 0xaa, 0x13, 0x00, 0x00,
+         0x00, 0x84, 0x07, 0xf8, 0xfc, 0xb2, 0x00, 0xf5, 0x44, 0x01},
+        {0x49, 0x11, 0xb4, 0x97, 0xa7, 0x76, 0x22, 0x97, 0xa7, 0x1f, 0x45, 0x94, 0xb6, 0xa7, 0x76, 0x22, 0x97,
+         0xa7},
+        {0x8e, 0x6a, 0xcc, 0x87, 0x8e, 0x6a, 0xbc, 0x37, 0x06, 0x87, 0x8e, 0x6a, 0xbc, 0x37, 0x06, 0x87,
+         0x5e, 0x3a, 0x2f, 0x70, 0x87, 0x8e, 0x4c, 0x8a, 0x87, 0x5e, 0x70, 0x87, 0x8e, 0x4c, 0xfb, 0x54},
+    };
+    for (std::size_t k = 0; k < corpus.size(); ++k) {
+        SCOPED_TRACE("outline " + std::to_string(k));
+        ExpectSoundInEveryForm(GridOutline(corpus[k]), 96);
+    }
+    // Out along a run and back along it: the run bounds nothing.
+    const Point2DArray outAndBack{{0, 0},  {10, 0},   {10, 10},  {0, 10}, {0, 0},
+                                  {20, 0}, {20, -10}, {10, -10}, {10, 0}};
+    ExpectSoundInEveryForm(outAndBack);
+}
+
 TEST(Point2DArrayTwistTest, RandomSelfCrossingOutlinesAreDividedSoundly) {
     std::mt19937 random(20270104);
     std::uniform_real_distribution<double> coordinate(0.0, 100.0);
