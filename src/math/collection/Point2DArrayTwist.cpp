@@ -138,10 +138,19 @@ bool LiesIn(const Loop& a, const Loop& b) {
     return Winding(b, JustInside(a)) != 0;
 }
 
-// The winding of the outline `c` just outside `loop`, read off beside the middle of one of
-// its edges that no other edge of `c` comes near (an edge two walks share is no witness: the
-// winding beside it jumps by both). Empty when the longest few edges are all shared.
-std::optional<int> WindingJustOutside(const Loop& loop, const Point2DArray& c) {
+// What the edges of a loop show of the winding of the outline just outside it.
+struct OutsideWinding {
+    std::optional<int> Winding; ///< Empty when no edge was a witness.
+    bool Agreed = true;         ///< Whether every witness gave the same winding.
+};
+
+// The winding of the divided outline just outside `loop`, read off beside the middles of its
+// longest edges that no other edge comes near (an edge two loops share is no witness: the
+// winding beside it jumps by both). The loops never cross, so every witness gives the same
+// winding; where two do not, the outline met itself more closely than the tolerance can
+// separate.
+OutsideWinding WindingJustOutside(const Loop& loop, const detail::TwistLoopBands& bands) {
+    constexpr int witnesses = 3;
     const int n = loop.Points.Count();
     std::vector<int> order(static_cast<std::size_t>(n));
     std::iota(order.begin(), order.end(), 0);
@@ -150,35 +159,22 @@ std::optional<int> WindingJustOutside(const Loop& loop, const Point2DArray& c) {
     };
     const auto tried = order.begin() + std::min(n, 8);
     std::partial_sort(order.begin(), tried, order.end(), [&](int a, int b) { return length(a) > length(b); });
-    const int m = c.Count();
-    for (auto it = order.begin(); it != tried; ++it) {
+    OutsideWinding result;
+    int found = 0;
+    for (auto it = order.begin(); it != tried && found < witnesses; ++it) {
         const Point2D a = loop.Points[*it];
         const Point2D d = loop.Points[*it + 1 == n ? 0 : *it + 1] - a;
         const Point2D middle = a + d * 0.5;
+        if (bands.EdgesNear(middle, 2) != 1) {
+            continue;
+        }
         // Away from the interior, by far less than the tolerance and far more than rounding.
-        const Point2D outside = middle + Point2D{d.Y * loop.Sense, -d.X * loop.Sense} * 1e-6;
-        int near = 0;
-        int winding = 0;
-        for (int i = 0; i < m && near <= 1; ++i) {
-            const Point2D p = c[i];
-            const Point2D q = c[i + 1 == m ? 0 : i + 1];
-            const Point2D e = q - p;
-            const double lengthSq = e.LengthSq();
-            const double t =
-                lengthSq > 0.0 ? std::clamp(Point2D::Dot(middle - p, e) / lengthSq, 0.0, 1.0) : 0.0;
-            near += (p + e * t).IsNear(middle, TwistEpsilon) ? 1 : 0;
-            const double side = e.X * (outside.Y - p.Y) - e.Y * (outside.X - p.X);
-            if (p.Y <= outside.Y) {
-                winding += q.Y > outside.Y && side > 0.0 ? 1 : 0;
-            } else {
-                winding -= q.Y <= outside.Y && side < 0.0 ? 1 : 0;
-            }
-        }
-        if (near == 1) {
-            return winding;
-        }
+        const int winding = bands.Winding(middle + Point2D{d.Y * loop.Sense, -d.X * loop.Sense} * 1e-6);
+        result.Agreed = result.Agreed && (!result.Winding || *result.Winding == winding);
+        result.Winding = winding;
+        ++found;
     }
-    return std::nullopt;
+    return result;
 }
 
 std::vector<Loop> MakeLoops(const Point2DArray& c, const std::vector<std::vector<int>>& walks) {
@@ -208,7 +204,9 @@ std::vector<Loop> MakeLoops(const Point2DArray& c, const std::vector<std::vector
 // loop with winding 0 just inside is a hole (of the innermost containing loop with winding
 // 0 just outside), one with winding on both sides bounds nothing and stays only when no
 // hole lies in it.
-void Nest(std::vector<Loop>& loops, const Point2DArray& c) {
+// False when the loops do not bound the outline's region consistently (see
+// `WindingJustOutside`).
+bool Nest(std::vector<Loop>& loops) {
     const std::size_t count = loops.size();
     for (std::size_t a = 0; a < count; ++a) {
         for (std::size_t b = 0; b < count; ++b) {
@@ -221,11 +219,18 @@ void Nest(std::vector<Loop>& loops, const Point2DArray& c) {
         }
     }
     // Where the outline runs along itself, loops share edges and the sum over containers can
-    // miss a turn; the winding read off the outline itself is exact.
+    // miss a turn; the winding read off the loops themselves is exact.
+    std::vector<const Point2DArray*> rings;
+    for (const Loop& loop : loops) {
+        rings.push_back(&loop.Points);
+    }
+    const detail::TwistLoopBands bands(rings);
     for (Loop& loop : loops) {
-        if (const std::optional<int> outside = WindingJustOutside(loop, c)) {
-            loop.Outside = *outside;
+        const OutsideWinding outside = WindingJustOutside(loop, bands);
+        if (!outside.Agreed) {
+            return false;
         }
+        loop.Outside = outside.Winding.value_or(loop.Outside);
     }
     for (std::size_t a = 0; a < count; ++a) {
         Loop& loop = loops[a];
@@ -242,7 +247,7 @@ void Nest(std::vector<Loop>& loops, const Point2DArray& c) {
             }
         }
         if (owner < 0) {
-            continue;
+            return false; // a hole no outline holds
         }
         loop.Hole = true;
         loops[static_cast<std::size_t>(owner)].Holes.push_back(static_cast<int>(a));
@@ -251,6 +256,7 @@ void Nest(std::vector<Loop>& loops, const Point2DArray& c) {
             container.Dropped = container.Dropped || container.Outside != 0;
         }
     }
+    return true;
 }
 
 // Joins `hole` into `outline` where one of its vertices lies at a vertex of the outline (the
@@ -368,7 +374,10 @@ Point2DArrayArray Point2DArray::DivideTwist(bool revise, std::map<int, Point2DAr
         return Alone(std::move(c), revise);
     }
     std::vector<Loop> loops = MakeLoops(c, walks);
-    Nest(loops, c);
+    // Loops that do not bound the region consistently: no sound result.
+    if (!Nest(loops)) {
+        return {};
+    }
     Point2DArrayArray result;
     std::map<int, Point2DArrayArray> holesOf;
     for (Loop& loop : loops) {

@@ -24,3 +24,32 @@ inline constexpr double TwistEpsilon = 0.001;
 [[nodiscard]] std::vector<std::vector<int>> WalkTwistLoops(const Point2DArray& c);
 
 } // namespace Ostrel::Math::detail
+
+namespace Ostrel::Math::detail {
+
+/// The loops of a divided outline, indexed by horizontal bands so that the winding of all
+/// of them about a point, and the edges near a point, are found from the loops whose
+/// bands hold it.
+class TwistLoopBands {
+public:
+    /// Indexes `loops`, which must outlive this index.
+    explicit TwistLoopBands(const std::vector<const Point2DArray*>& loops);
+
+    /// The sum of the windings of all loops about `p`, without tolerance.
+    [[nodiscard]] int Winding(Point2D p) const;
+
+    /// The number of loop edges that pass within the tolerance of `p`, counted up to `limit`.
+    [[nodiscard]] int EdgesNear(Point2D p, int limit) const;
+
+private:
+    [[nodiscard]] const std::vector<int>& Band(double y) const;
+
+    std::vector<const Point2DArray*> loops;
+    std::vector<Point2D> lo;
+    std::vector<Point2D> hi;
+    double bottom = 0.0;
+    double height = 1.0;
+    std::vector<std::vector<int>> bands;
+};
+
+} // namespace Ostrel::Math::detail

@@ -35,6 +35,7 @@ void ExpectSoundInEveryForm(const Point2DArray& outline, int samples = 48) {
         const Point2DArrayArray loops = outline.DivideTwist(revise, &openings);
         EXPECT_EQ(TwistFault(outline, loops, &openings, revise, samples), "");
         EXPECT_EQ(bridged.Count(), loops.Count());
+        EXPECT_EQ(Testing::TwistAreaFault(bridged, loops, openings), "");
     }
 }
 

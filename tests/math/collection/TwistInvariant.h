@@ -171,4 +171,30 @@ inline std::string TwistFault(const Point2DArray& outline, const Point2DArrayArr
     return {};
 }
 
+/// Empty when the bridged loops enclose the same area as the loops less their holes
+/// returned separately: a bridge that loses, doubles or crosses a hole changes it.
+inline std::string TwistAreaFault(const Point2DArrayArray& bridged, const Point2DArrayArray& loops,
+                                  const std::map<int, Point2DArrayArray>& openings) {
+    double keyholes = 0.0;
+    for (const Point2DArray& loop : bridged) {
+        keyholes += std::abs(SignedArea(loop));
+    }
+    double separate = 0.0;
+    double scale = 0.0;
+    for (int i = 0; i < loops.Count(); ++i) {
+        separate += std::abs(SignedArea(loops[i]));
+        scale += std::abs(SignedArea(loops[i]));
+        if (const auto found = openings.find(i); found != openings.end()) {
+            for (const Point2DArray& hole : found->second) {
+                separate -= std::abs(SignedArea(hole));
+            }
+        }
+    }
+    if (std::abs(keyholes - separate) > 1e-9 * scale + 1e-9) {
+        return "bridged loops enclose " + std::to_string(keyholes) + ", loops less holes " +
+               std::to_string(separate);
+    }
+    return {};
+}
+
 } // namespace Ostrel::Math::Testing
