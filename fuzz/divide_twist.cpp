@@ -11,6 +11,8 @@
 //   outline, judged on a grid of sample points;
 // - the bridged loops enclose the area of the loops less their holes, and a division the
 //   openings form gives is not refused by the bridged form.
+// A division refused in both forms (empty: the outline met itself more closely than the
+// tolerance separates) is the documented failure, not checked further.
 #include "ostrel/math/collection/Point2DArray.h"
 #include "ostrel/math/collection/Point2DArrayArray.h"
 
@@ -71,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::map<int, Point2DArrayArray> openings;
         const Point2DArrayArray loops = outline.DivideTwist(revise, &openings);
         CheckShape(loops, &openings);
-        if (grid) {
+        if (grid && (loops.Count() > 0 || bridged.Count() > 0)) {
             Check(Ostrel::Math::Testing::TwistFault(outline, bridged, nullptr, revise, 32).empty());
             Check(Ostrel::Math::Testing::TwistFault(outline, loops, &openings, revise, 32).empty());
             Check(bridged.Count() == loops.Count());

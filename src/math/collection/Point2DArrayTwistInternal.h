@@ -27,12 +27,12 @@ inline constexpr double TwistEpsilon = 0.001;
 
 namespace Ostrel::Math::detail {
 
-/// The loops of a divided outline, indexed by horizontal bands so that the winding of all
-/// of them about a point, and the edges near a point, are found from the loops whose
-/// bands hold it.
+/// The edges of the loops of a divided outline, indexed by horizontal bands so that the
+/// winding of all loops about a point, and the edges near a point, are found from the edges
+/// whose bands hold it.
 class TwistLoopBands {
 public:
-    /// Indexes `loops`, which must outlive this index.
+    /// Indexes the edges of `loops`.
     explicit TwistLoopBands(const std::vector<const Point2DArray*>& loops);
 
     /// The sum of the windings of all loops about `p`, without tolerance.
@@ -42,14 +42,16 @@ public:
     [[nodiscard]] int EdgesNear(Point2D p, int limit) const;
 
 private:
-    [[nodiscard]] const std::vector<int>& Band(double y) const;
+    struct Edge {
+        Point2D A;
+        Point2D B;
+    };
 
-    std::vector<const Point2DArray*> loops;
-    std::vector<Point2D> lo;
-    std::vector<Point2D> hi;
+    [[nodiscard]] const std::vector<Edge>& Band(double y) const;
+
     double bottom = 0.0;
     double height = 1.0;
-    std::vector<std::vector<int>> bands;
+    std::vector<std::vector<Edge>> bands;
 };
 
 } // namespace Ostrel::Math::detail
