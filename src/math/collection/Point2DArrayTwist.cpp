@@ -68,12 +68,7 @@ int Side(const Loop& loop, Point2D p) {
                 return 0;
             }
         }
-        const double side = d.X * (p.Y - a.Y) - d.Y * (p.X - a.X);
-        if (a.Y <= p.Y) {
-            winding += b.Y > p.Y && side > 0.0 ? 1 : 0;
-        } else {
-            winding -= b.Y <= p.Y && side < 0.0 ? 1 : 0;
-        }
+        winding += detail::WindingStep(a, b, p);
     }
     return winding != 0 ? 1 : -1;
 }
@@ -83,14 +78,7 @@ int Winding(const Loop& loop, Point2D p) {
     int winding = 0;
     const int n = loop.Points.Count();
     for (int i = 0; i < n; ++i) {
-        const Point2D a = loop.Points[i];
-        const Point2D b = loop.Points[i + 1 == n ? 0 : i + 1];
-        const double side = (b.X - a.X) * (p.Y - a.Y) - (b.Y - a.Y) * (p.X - a.X);
-        if (a.Y <= p.Y) {
-            winding += b.Y > p.Y && side > 0.0 ? 1 : 0;
-        } else {
-            winding -= b.Y <= p.Y && side < 0.0 ? 1 : 0;
-        }
+        winding += detail::WindingStep(loop.Points[i], loop.Points[i + 1 == n ? 0 : i + 1], p);
     }
     return winding;
 }

@@ -13,6 +13,17 @@ namespace Ostrel::Math::detail {
 /// The near tolerance of the self-crossing division, per component.
 inline constexpr double TwistEpsilon = 0.001;
 
+/// What the edge a → b adds to the winding number about `p` (+1 crossing the ray towards
+/// +X upwards, −1 downwards, else 0), counted with half-open edges and without tolerance,
+/// so that a point level with a vertex or a horizontal edge is judged as any other.
+[[nodiscard]] inline int WindingStep(Point2D a, Point2D b, Point2D p) {
+    const double side = (b.X - a.X) * (p.Y - a.Y) - (b.Y - a.Y) * (p.X - a.X);
+    if (a.Y <= p.Y) {
+        return b.Y > p.Y && side > 0.0 ? 1 : 0;
+    }
+    return b.Y <= p.Y && side < 0.0 ? -1 : 0;
+}
+
 /// `c` with every point where a non-adjacent edge crosses an edge, and every vertex that
 /// touches an edge, inserted into that edge in order along it, so that each such point
 /// occurs on both branches that meet there.

@@ -48,14 +48,7 @@ const std::vector<TwistLoopBands::Edge>& TwistLoopBands::Band(double y) const {
 int TwistLoopBands::Winding(Point2D p) const {
     int winding = 0;
     for (const Edge& edge : Band(p.Y)) {
-        const Point2D a = edge.A;
-        const Point2D b = edge.B;
-        const double side = (b.X - a.X) * (p.Y - a.Y) - (b.Y - a.Y) * (p.X - a.X);
-        if (a.Y <= p.Y) {
-            winding += b.Y > p.Y && side > 0.0 ? 1 : 0;
-        } else {
-            winding -= b.Y <= p.Y && side < 0.0 ? 1 : 0;
-        }
+        winding += WindingStep(edge.A, edge.B, p);
     }
     return winding;
 }
