@@ -255,9 +255,12 @@ bool SpliceAtSharedVertex(Point2DArray& outline, const Point2DArray& hole) {
         for (int j = 0; j < hole.Count(); ++j) {
             if (outline[i].IsNear(hole[j], TwistEpsilon)) {
                 Point2DArray walk(hole.Count());
-                for (int k = 1; k <= hole.Count(); ++k) {
+                for (int k = 1; k < hole.Count(); ++k) {
                     walk.Add(hole[(j + k) % hole.Count()]);
                 }
+                // Back at the outline's own vertex: the hole's copy of it may lie a little
+                // off, and edges from the two copies could cross.
+                walk.Add(outline[i]);
                 outline.Insert(i + 1, walk);
                 return true;
             }
@@ -319,12 +322,34 @@ bool BridgeDirectly(Point2DArray& outline, const Point2DArray& hole, const Point
     return false;
 }
 
+// Moves every hole vertex that lies within the tolerance of an outline vertex onto it: the
+// loops touch there (the outline crossed itself), and a bridge or splice between two copies
+// a little apart could cross an edge.
+void SnapToOutline(const Point2DArray& outline, Point2DArrayArray& holes) {
+    std::vector<Point2D> byX(outline.begin(), outline.end());
+    std::sort(byX.begin(), byX.end(), [](Point2D a, Point2D b) { return a.X < b.X; });
+    for (Point2DArray& hole : holes) {
+        for (int j = 0; j < hole.Count(); ++j) {
+            const Point2D v = hole[j];
+            auto it = std::lower_bound(byX.begin(), byX.end(), v.X - TwistEpsilon,
+                                       [](Point2D a, double x) { return a.X < x; });
+            for (; it != byX.end() && it->X < v.X + TwistEpsilon; ++it) {
+                if (it->IsNear(v, TwistEpsilon)) {
+                    hole[j] = *it;
+                    break;
+                }
+            }
+        }
+    }
+}
+
 // Bridges the holes of `loop` into it; false when one could not be joined.
 bool BridgeHoles(Loop& loop, const std::vector<Loop>& loops) {
     Point2DArrayArray holes;
     for (const int h : loop.Holes) {
         holes.Add(loops[static_cast<std::size_t>(h)].Points);
     }
+    SnapToOutline(loop.Points, holes);
     const bool clockwise = loop.Sense < 0;
     if (clockwise) {
         loop.Points.Reverse();
