@@ -133,7 +133,7 @@ void RemoveSpikes(Point2DArray& ring);
 /// The simple parts of `ring` for the region operations: the ring alone when its edges do
 /// not cross; otherwise the loops of its region (`DivideTwist`, holes bridged in), a loop
 /// lying in another's region (a second turn) left out; empty when the division gives no
-/// sound result.
+/// sound result or a part that still crosses itself, so no part ever crosses itself.
 [[nodiscard]] std::vector<Point2DArray> UntwistRegionInput(const Point2DArray& ring);
 
 /// A region operation: a subject cut by cutters, the indices of the cutters not applied

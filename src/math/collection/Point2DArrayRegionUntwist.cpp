@@ -88,7 +88,12 @@ std::vector<Point2DArray> UntwistRegionInput(const Point2DArray& ring) {
             parts.push_back(keyholes[j]);
         }
     }
-    return parts;
+    // A part the operations would still refuse (a bridge that crosses an edge by less than
+    // the division's tolerance) leaves no sound input: the ring is refused whole.
+    const bool refused = std::any_of(parts.begin(), parts.end(), [](const Point2DArray& part) {
+        return RingCrossesItself(std::span<const Point2D>(part.begin(), part.end()));
+    });
+    return refused ? std::vector<Point2DArray>{} : parts;
 }
 
 namespace {
