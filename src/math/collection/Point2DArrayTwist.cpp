@@ -343,6 +343,46 @@ void SnapToOutline(const Point2DArray& outline, Point2DArrayArray& holes) {
     }
 }
 
+// Gives the vertices of the keyhole `ring` that lie within the tolerance of each other
+// (chained) one position, the first of them in ring order, and drops the repeats this
+// leaves in a row: where a bridge ends a little off a vertex the ring passes twice, edges
+// from the two copies could cross; at one position they only touch.
+void MergeNearVertices(Point2DArray& ring) {
+    const int n = ring.Count();
+    std::vector<int> byX(static_cast<std::size_t>(n));
+    std::iota(byX.begin(), byX.end(), 0);
+    std::sort(byX.begin(), byX.end(), [&ring](int a, int b) { return ring[a].X < ring[b].X; });
+    std::vector<int> root(static_cast<std::size_t>(n));
+    std::iota(root.begin(), root.end(), 0);
+    const auto find = [&root](int v) {
+        while (root[static_cast<std::size_t>(v)] != v) {
+            v = root[static_cast<std::size_t>(v)] =
+                root[static_cast<std::size_t>(root[static_cast<std::size_t>(v)])];
+        }
+        return v;
+    };
+    for (std::size_t a = 0; a < byX.size(); ++a) {
+        for (std::size_t b = a + 1; b < byX.size() && ring[byX[b]].X - ring[byX[a]].X < TwistEpsilon; ++b) {
+            if (ring[byX[a]].IsNear(ring[byX[b]], TwistEpsilon)) {
+                const int ra = find(byX[a]);
+                const int rb = find(byX[b]);
+                root[static_cast<std::size_t>(std::max(ra, rb))] = std::min(ra, rb);
+            }
+        }
+    }
+    Point2DArray merged(n);
+    for (int v = 0; v < n; ++v) {
+        const Point2D p = ring[find(v)];
+        if (merged.Count() == 0 || !(merged[merged.Count() - 1] == p)) {
+            merged.Add(p);
+        }
+    }
+    while (merged.Count() > 1 && merged[0] == merged[merged.Count() - 1]) {
+        merged.RemoveAt(merged.Count() - 1);
+    }
+    ring = std::move(merged);
+}
+
 // Bridges the holes of `loop` into it; false when one could not be joined.
 bool BridgeHoles(Loop& loop, const std::vector<Loop>& loops) {
     Point2DArrayArray holes;
@@ -364,6 +404,7 @@ bool BridgeHoles(Loop& loop, const std::vector<Loop>& loops) {
         joined = joined && (SpliceAtSharedVertex(loop.Points, holes[unjoined]) ||
                             BridgeDirectly(loop.Points, holes[unjoined], holes));
     }
+    MergeNearVertices(loop.Points);
     if (clockwise) {
         loop.Points.Reverse();
     }
