@@ -83,9 +83,25 @@ int Winding(const Loop& loop, Point2D p) {
     return winding;
 }
 
-// A point just inside `loop`, off the middle of its longest edge: the offset is far above the
-// rounding by which two walks of one edge differ, and far below the tolerance.
-Point2D JustInside(const Loop& loop) {
+// The middle of edge `e` of `loop`.
+Point2D Middle(const Loop& loop, int e) {
+    const int n = loop.Points.Count();
+    return (loop.Points[e] + loop.Points[e + 1 == n ? 0 : e + 1]) * 0.5;
+}
+
+// A point beside the middle of edge `e` of `loop`, inside it (`side` +1) or outside (−1): the
+// offset is far above the rounding by which two walks of one edge differ, and far below the
+// tolerance.
+Point2D Beside(const Loop& loop, int e, double side) {
+    const int n = loop.Points.Count();
+    const Point2D d = loop.Points[e + 1 == n ? 0 : e + 1] - loop.Points[e];
+    // The interior lies left of a counter-clockwise loop's edges.
+    const Point2D left = Point2D{-d.Y, d.X} * (loop.Sense * side);
+    return Middle(loop, e) + left * std::min(1e-6, 1e-4 / d.Length());
+}
+
+// The index of the longest edge of `loop`.
+int LongestEdge(const Loop& loop) {
     const int n = loop.Points.Count();
     int longest = 0;
     double lengthSq = -1.0;
@@ -96,11 +112,7 @@ Point2D JustInside(const Loop& loop) {
             lengthSq = l;
         }
     }
-    const Point2D a = loop.Points[longest];
-    const Point2D d = loop.Points[longest + 1 == n ? 0 : longest + 1] - a;
-    // The interior lies left of a counter-clockwise loop's edges.
-    const Point2D left{-d.Y * loop.Sense, d.X * loop.Sense};
-    return a + d * 0.5 + left * 1e-6;
+    return longest;
 }
 
 // Whether loop a lies in loop b: no point of a is outside b (on b counts as in). The loops
@@ -123,7 +135,17 @@ bool LiesIn(const Loop& a, const Loop& b) {
             }
         }
     }
-    return Winding(b, JustInside(a)) != 0;
+    return Winding(b, Beside(a, LongestEdge(a), 1.0)) != 0;
+}
+
+// A point just inside `loop` beside the middle of its longest edge, when no other loop edge
+// comes near that middle.
+std::optional<Point2D> InsideWitness(const Loop& loop, const detail::TwistLoopBands& bands) {
+    const int e = LongestEdge(loop);
+    if (bands.EdgesNear(Middle(loop, e), 2) != 1) {
+        return std::nullopt;
+    }
+    return Beside(loop, e, 1.0);
 }
 
 // What the edges of a loop show of the winding of the outline just outside it.
@@ -150,14 +172,10 @@ OutsideWinding WindingJustOutside(const Loop& loop, const detail::TwistLoopBands
     OutsideWinding result;
     int found = 0;
     for (auto it = order.begin(); it != tried && found < witnesses; ++it) {
-        const Point2D a = loop.Points[*it];
-        const Point2D d = loop.Points[*it + 1 == n ? 0 : *it + 1] - a;
-        const Point2D middle = a + d * 0.5;
-        if (bands.EdgesNear(middle, 2) != 1) {
+        if (bands.EdgesNear(Middle(loop, *it), 2) != 1) {
             continue;
         }
-        // Away from the interior, by far less than the tolerance and far more than rounding.
-        const int winding = bands.Winding(middle + Point2D{d.Y * loop.Sense, -d.X * loop.Sense} * 1e-6);
+        const int winding = bands.Winding(Beside(loop, *it, -1.0));
         result.Agreed = result.Agreed && (!result.Winding || *result.Winding == winding);
         result.Winding = winding;
         ++found;
@@ -196,7 +214,23 @@ std::vector<Loop> MakeLoops(const Point2DArray& c, const std::vector<std::vector
 // `WindingJustOutside`).
 bool Nest(std::vector<Loop>& loops) {
     const std::size_t count = loops.size();
+    std::vector<const Point2DArray*> rings;
+    for (const Loop& loop : loops) {
+        rings.push_back(&loop.Points);
+    }
+    const detail::TwistLoopBands bands(rings);
     for (std::size_t a = 0; a < count; ++a) {
+        // A point just inside a beside an edge no other loop comes near lies in every loop
+        // that holds a, and in no other: the loops do not cross.
+        if (const std::optional<Point2D> inside = InsideWitness(loops[a], bands)) {
+            for (const int b : bands.LoopsAround(*inside)) {
+                if (static_cast<std::size_t>(b) != a) {
+                    loops[a].Containers.push_back(b);
+                    loops[a].Outside += loops[static_cast<std::size_t>(b)].Sense;
+                }
+            }
+            continue;
+        }
         for (std::size_t b = 0; b < count; ++b) {
             // Of two loops that lie in each other (the same ring twice) the later lies in the
             // earlier only.
@@ -208,11 +242,6 @@ bool Nest(std::vector<Loop>& loops) {
     }
     // Where the outline runs along itself, loops share edges and the sum over containers can
     // miss a turn; the winding read off the loops themselves is exact.
-    std::vector<const Point2DArray*> rings;
-    for (const Loop& loop : loops) {
-        rings.push_back(&loop.Points);
-    }
-    const detail::TwistLoopBands bands(rings);
     for (Loop& loop : loops) {
         const OutsideWinding outside = WindingJustOutside(loop, bands);
         if (!outside.Agreed) {

@@ -52,10 +52,15 @@ public:
     /// The number of loop edges that pass within the tolerance of `p`, counted up to `limit`.
     [[nodiscard]] int EdgesNear(Point2D p, int limit) const;
 
+    /// The indices (in the order given to the constructor) of the loops whose winding
+    /// about `p` is not 0, ascending.
+    [[nodiscard]] std::vector<int> LoopsAround(Point2D p) const;
+
 private:
     struct Edge {
         Point2D A;
         Point2D B;
+        int Loop = 0;
     };
 
     [[nodiscard]] const std::vector<Edge>& Band(double y) const;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace Ostrel::Math::detail {
 
@@ -26,10 +28,11 @@ TwistLoopBands::TwistLoopBands(const std::vector<const Point2DArray*>& loops) {
     height = std::max((top - bottom) / static_cast<double>(count), TwistEpsilon);
     bands.resize(count);
     const auto last = static_cast<double>(count - 1);
-    for (const Point2DArray* loop : loops) {
+    for (std::size_t k = 0; k < loops.size(); ++k) {
+        const Point2DArray* loop = loops[k];
         const int n = loop->Count();
         for (int i = 0; i < n; ++i) {
-            const Edge edge{(*loop)[i], (*loop)[i + 1 == n ? 0 : i + 1]};
+            const Edge edge{(*loop)[i], (*loop)[i + 1 == n ? 0 : i + 1], static_cast<int>(k)};
             const double from = std::floor((std::min(edge.A.Y, edge.B.Y) - TwistEpsilon - bottom) / height);
             const double to = std::floor((std::max(edge.A.Y, edge.B.Y) + TwistEpsilon - bottom) / height);
             const auto end = static_cast<std::size_t>(std::clamp(to, 0.0, last));
@@ -51,6 +54,29 @@ int TwistLoopBands::Winding(Point2D p) const {
         winding += WindingStep(edge.A, edge.B, p);
     }
     return winding;
+}
+
+std::vector<int> TwistLoopBands::LoopsAround(Point2D p) const {
+    std::vector<std::pair<int, int>> steps;
+    for (const Edge& edge : Band(p.Y)) {
+        if (const int step = WindingStep(edge.A, edge.B, p); step != 0) {
+            steps.emplace_back(edge.Loop, step);
+        }
+    }
+    std::sort(steps.begin(), steps.end());
+    std::vector<int> around;
+    for (std::size_t i = 0; i < steps.size();) {
+        int winding = 0;
+        std::size_t j = i;
+        for (; j < steps.size() && steps[j].first == steps[i].first; ++j) {
+            winding += steps[j].second;
+        }
+        if (winding != 0) {
+            around.push_back(steps[i].first);
+        }
+        i = j;
+    }
+    return around;
 }
 
 int TwistLoopBands::EdgesNear(Point2D p, int limit) const {
