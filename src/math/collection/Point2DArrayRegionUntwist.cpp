@@ -132,14 +132,14 @@ std::vector<Point2DArray> SubjectParts(const Point2DArray& subject) {
     return parts;
 }
 
-// Appends `indices`, mapped through `from`, to `errors`, each once and in ascending order
-// past `start`.
+// Appends `indices`, mapped through `from`, to `out`.
 void MapIndices(const std::vector<int>& indices, const std::vector<int>& from, std::vector<int>& out) {
     for (const int i : indices) {
         out.push_back(from[static_cast<std::size_t>(i)]);
     }
 }
 
+// Sorts the indices past `start` and keeps each once.
 void SortUnique(std::vector<int>& indices, std::size_t start) {
     const auto first = indices.begin() + static_cast<std::ptrdiff_t>(start);
     std::sort(first, indices.end());
