@@ -452,11 +452,14 @@ Point2DArrayArray Point2DArray::DivideTwist(bool revise, std::map<int, Point2DAr
         return Alone(std::move(c), revise);
     }
     c = detail::InsertSelfContacts(c);
-    const std::vector<std::vector<int>> walks = detail::WalkTwistLoops(c);
-    if (walks.empty()) {
+    const std::optional<std::vector<std::vector<int>>> walks = detail::WalkTwistLoops(c);
+    if (!walks) {
+        return {}; // no sound division
+    }
+    if (walks->empty()) {
         return Alone(std::move(c), revise);
     }
-    std::vector<Loop> loops = MakeLoops(c, walks);
+    std::vector<Loop> loops = MakeLoops(c, *walks);
     // Loops that do not bound the region consistently: no sound result.
     if (!Nest(loops)) {
         return {};

@@ -6,6 +6,7 @@
 
 #include "ostrel/math/collection/Point2DArray.h"
 
+#include <optional>
 #include <vector>
 
 namespace Ostrel::Math::detail {
@@ -31,8 +32,9 @@ inline constexpr double TwistEpsilon = 0.001;
 
 /// The loops of the split outline `c`, as lists of vertex indices of `c`, each passing every
 /// point where the boundary meets itself at most once; empty when the boundary meets itself
-/// nowhere, one empty loop when it only runs back along itself.
-[[nodiscard]] std::vector<std::vector<int>> WalkTwistLoops(const Point2DArray& c);
+/// nowhere, one empty loop when it only runs back along itself, and no list when a walk
+/// passes a point twice in a way no split separates (no sound division).
+[[nodiscard]] std::optional<std::vector<std::vector<int>>> WalkTwistLoops(const Point2DArray& c);
 
 } // namespace Ostrel::Math::detail
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -203,10 +204,42 @@ std::vector<bool> CancellingEdges(const Point2DArray& c, const std::vector<int>&
     return dead;
 }
 
+// Whether `x` lies strictly inside the counter-clockwise arc from direction `from` to `to`.
+bool InArc(double x, double from, double to) {
+    constexpr double turn = 2.0 * 3.14159265358979323846;
+    const double dx = std::fmod(x - from + 2.0 * turn, turn);
+    const double dto = std::fmod(to - from + 2.0 * turn, turn);
+    return dx > 0.0 && dx < dto;
+}
+
+// The directions a walk arrives from and leaves in at the vertex `k` it arrives at.
+struct Visit {
+    double In = 0.0;
+    double Out = 0.0;
+};
+
+Visit VisitAt(const Point2DArray& c, const std::vector<int>& partner, int k) {
+    const int n = c.Count();
+    const int last = partner[static_cast<std::size_t>(k)] >= 0 ? partner[static_cast<std::size_t>(k)] : k;
+    return {Direction(c[k == 0 ? n - 1 : k - 1] - c[k]),
+            Direction(c[last + 1 == n ? 0 : last + 1] - c[last])};
+}
+
+// Whether splitting a loop where it passes one point twice, `first` then `second`, gives
+// loops that cross there: the pieces continue the second arrival on the first departure and
+// the first arrival on the second, which cross when the two passes were nested.
+bool SplitCrosses(Visit first, Visit second) {
+    return InArc(first.In, second.In, first.Out) != InArc(second.Out, second.In, first.Out) &&
+           first.In != second.In && first.In != first.Out && second.Out != second.In &&
+           second.Out != first.Out;
+}
+
 // Splits `loop` wherever it passes one meeting point twice (`place` names the point of each
-// vertex), so that every piece passes it once; the pieces are appended to `loops`.
-void SplitAtRepeats(std::vector<int> loop, const std::vector<int>& place,
-                    std::vector<std::vector<int>>& loops) {
+// vertex), so that every piece passes it once; the pieces are appended to `loops`. False when
+// a split would give loops that cross each other (the walk passed the point twice with
+// nested passes, which no split makes simple).
+bool SplitAtRepeats(const Point2DArray& c, const std::vector<int>& partner, std::vector<int> loop,
+                    const std::vector<int>& place, std::vector<std::vector<int>>& loops) {
     std::vector<std::vector<int>> pending{std::move(loop)};
     while (!pending.empty()) {
         std::vector<int> current = std::move(pending.back());
@@ -216,6 +249,9 @@ void SplitAtRepeats(std::vector<int> loop, const std::vector<int>& place,
         for (std::size_t k = 0; k < current.size() && !split; ++k) {
             const auto [it, added] = seen.try_emplace(place[static_cast<std::size_t>(current[k])], k);
             if (!added) {
+                if (SplitCrosses(VisitAt(c, partner, current[it->second]), VisitAt(c, partner, current[k]))) {
+                    return false;
+                }
                 const auto first = current.begin() + static_cast<std::ptrdiff_t>(it->second);
                 const auto repeat = current.begin() + static_cast<std::ptrdiff_t>(k);
                 std::vector<int> inner(first, repeat);
@@ -230,11 +266,12 @@ void SplitAtRepeats(std::vector<int> loop, const std::vector<int>& place,
             loops.push_back(std::move(current));
         }
     }
+    return true;
 }
 
 } // namespace
 
-std::vector<std::vector<int>> WalkTwistLoops(const Point2DArray& c) {
+std::optional<std::vector<std::vector<int>>> WalkTwistLoops(const Point2DArray& c) {
     const int n = c.Count();
     // The pair table: where the walk arriving at a vertex jumps to, in insertion order.
     std::vector<int> partner(static_cast<std::size_t>(n), -1);
@@ -300,7 +337,9 @@ std::vector<std::vector<int>> WalkTwistLoops(const Point2DArray& c) {
                 k = partner[static_cast<std::size_t>(k)];
             }
         }
-        SplitAtRepeats(std::move(loop), place, loops);
+        if (!SplitAtRepeats(c, partner, std::move(loop), place, loops)) {
+            return std::nullopt;
+        }
     }
     // Vertices no walk reached (a branch that never passes a meeting point is reached
     // through one that does, so this is only a guard): walk them as loops of their own.
@@ -316,7 +355,9 @@ std::vector<std::vector<int>> WalkTwistLoops(const Point2DArray& c) {
             k = partner[static_cast<std::size_t>(k)] >= 0 ? partner[static_cast<std::size_t>(k)] : k;
             k = k + 1 == n ? 0 : k + 1;
         }
-        SplitAtRepeats(std::move(loop), place, loops);
+        if (!SplitAtRepeats(c, partner, std::move(loop), place, loops)) {
+            return std::nullopt;
+        }
     }
     if (loops.empty()) {
         loops.emplace_back(); // the outline only ran back along itself: it bounds nothing
