@@ -328,6 +328,43 @@ TEST(Point2DArrayTwistTest, BridgesTouchRatherThanCrossAtNearCopiesOfAVertex) {
     }
 }
 
+// A random outline whose walk passes one crossing twice with nested passes: split there, the
+// two loops would cross each other. The division is refused (empty) or sound, never loops
+// that cross.
+TEST(Point2DArrayTwistTest, ANestedDoublePassIsNeverSplitIntoCrossingLoops) {
+    const Point2DArray outline =
+        Ring({{6.4423966259725614, 22.892994801794632}, {62.552259921451721, 84.331931906901886},
+              {53.732414982674172, 36.369547706609829}, {11.233802703939721, 37.680464602428444},
+              {5.6192523610796492, 83.805912798961458}, {35.449389569420411, 35.984046022138543},
+              {95.195824990118723, 83.30367836593166},  {96.309258987919435, 39.004518959315057},
+              {17.896669977176614, 11.62510940728894},  {57.570329336713165, 29.000036644102188},
+              {43.752093047277477, 39.344738765873991}, {44.897129674572042, 97.895851293496634},
+              {1.2855368597630483, 66.280788857258671}, {50.963910210788008, 32.237260794912146},
+              {81.437909645001483, 34.90458894056907},  {47.93725393563647, 90.981697262547698},
+              {35.028423875045632, 82.908184738688334}, {52.379498631509811, 50.692374201809209},
+              {54.041326431802105, 33.062199246235345}, {80.337847644146322, 45.199537236660312},
+              {27.507575243945386, 77.398292772597472}, {94.1592385413758, 37.189751966031054},
+              {62.030290250325805, 83.589228959413603}, {65.840268349726372, 6.5765306635392626},
+              {62.492126563223202, 80.370023567369984}, {41.407435917581857, 43.131166975937838},
+              {54.894370013707757, 46.637782694661439}, {17.027352560355236, 17.268872226879324},
+              {47.671416546182456, 19.258953914759307}, {71.720459647353991, 78.572599321777233},
+              {55.654118902689589, 15.920515015316605}, {41.337331128555874, 57.208396272154296},
+              {86.272814030406437, 23.524329002180245}, {29.541275045466669, 80.57931827339182},
+              {65.224789750490942, 38.944772513131959}, {45.536301728240602, 92.457587563662671},
+              {48.683623859987932, 51.821807982573652}});
+    for (const bool revise : {false, true}) {
+        std::map<int, Point2DArrayArray> openings;
+        const Point2DArrayArray loops = outline.DivideTwist(revise, &openings);
+        if (loops.Count() > 0) {
+            EXPECT_EQ(TwistFault(outline, loops, &openings, revise, 96), "");
+        }
+        const Point2DArrayArray bridged = outline.DivideTwist(revise, nullptr);
+        if (bridged.Count() > 0) {
+            EXPECT_EQ(TwistFault(outline, bridged, nullptr, revise, 96), "");
+        }
+    }
+}
+
 TEST(Point2DArrayTwistTest, RandomSelfCrossingOutlinesAreDividedSoundly) {
     std::mt19937 random(20270104);
     std::uniform_real_distribution<double> coordinate(0.0, 100.0);
