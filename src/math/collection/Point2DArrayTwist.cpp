@@ -378,27 +378,8 @@ void SnapToOutline(const Point2DArray& outline, Point2DArrayArray& holes) {
 // from the two copies could cross; at one position they only touch.
 void MergeNearVertices(Point2DArray& ring) {
     const int n = ring.Count();
-    std::vector<int> byX(static_cast<std::size_t>(n));
-    std::iota(byX.begin(), byX.end(), 0);
-    std::sort(byX.begin(), byX.end(), [&ring](int a, int b) { return ring[a].X < ring[b].X; });
-    std::vector<int> root(static_cast<std::size_t>(n));
-    std::iota(root.begin(), root.end(), 0);
-    const auto find = [&root](int v) {
-        while (root[static_cast<std::size_t>(v)] != v) {
-            v = root[static_cast<std::size_t>(v)] =
-                root[static_cast<std::size_t>(root[static_cast<std::size_t>(v)])];
-        }
-        return v;
-    };
-    for (std::size_t a = 0; a < byX.size(); ++a) {
-        for (std::size_t b = a + 1; b < byX.size() && ring[byX[b]].X - ring[byX[a]].X < TwistEpsilon; ++b) {
-            if (ring[byX[a]].IsNear(ring[byX[b]], TwistEpsilon)) {
-                const int ra = find(byX[a]);
-                const int rb = find(byX[b]);
-                root[static_cast<std::size_t>(std::max(ra, rb))] = std::min(ra, rb);
-            }
-        }
-    }
+    const std::vector<int> place = detail::NearestPlaces(ring);
+    const auto find = [&place](int v) { return place[static_cast<std::size_t>(v)]; };
     Point2DArray merged(n);
     for (int v = 0; v < n; ++v) {
         const Point2D p = ring[find(v)];

@@ -25,6 +25,10 @@ inline constexpr double TwistEpsilon = 0.001;
     return b.Y <= p.Y && side < 0.0 ? -1 : 0;
 }
 
+/// For each vertex of `c`, the lowest index of the vertices that lie at its place (within
+/// the tolerance of each other, chained).
+[[nodiscard]] std::vector<int> NearestPlaces(const Point2DArray& c);
+
 /// `c` with every point where a non-adjacent edge crosses an edge, and every vertex that
 /// touches an edge, inserted into that edge in order along it, so that each such point
 /// occurs on both branches that meet there.

@@ -12,11 +12,8 @@
 #include <vector>
 
 namespace Ostrel::Math::detail {
-namespace {
 
-// The groups of vertices that lie at one place (near each other, chained), each in
-// ascending index order, the groups in order of their first vertex; single vertices left out.
-std::vector<std::vector<int>> CoincidentGroups(const Point2DArray& c) {
+std::vector<int> NearestPlaces(const Point2DArray& c) {
     const int n = c.Count();
     std::vector<int> root(static_cast<std::size_t>(n));
     std::iota(root.begin(), root.end(), 0);
@@ -31,13 +28,27 @@ std::vector<std::vector<int>> CoincidentGroups(const Point2DArray& c) {
     std::sort(byX.begin(), byX.end(), [&c](int a, int b) { return c[a].X < c[b].X; });
     for (std::size_t a = 0; a < byX.size(); ++a) {
         for (std::size_t b = a + 1; b < byX.size() && c[byX[b]].X - c[byX[a]].X < TwistEpsilon; ++b) {
-            if (c[byX[a]].IsNear(c[byX[b]])) {
+            if (c[byX[a]].IsNear(c[byX[b]], TwistEpsilon)) {
                 const int ra = find(byX[a]);
                 const int rb = find(byX[b]);
                 root[static_cast<std::size_t>(std::max(ra, rb))] = std::min(ra, rb);
             }
         }
     }
+    for (int v = 0; v < n; ++v) {
+        root[static_cast<std::size_t>(v)] = find(v);
+    }
+    return root;
+}
+
+namespace {
+
+// The groups of vertices that lie at one place (near each other, chained), each in
+// ascending index order, the groups in order of their first vertex; single vertices left out.
+std::vector<std::vector<int>> CoincidentGroups(const Point2DArray& c) {
+    const int n = c.Count();
+    const std::vector<int> root = NearestPlaces(c);
+    const auto find = [&root](int v) { return root[static_cast<std::size_t>(v)]; };
     std::unordered_map<int, std::size_t> slot;
     std::vector<std::vector<int>> groups;
     for (int v = 0; v < n; ++v) {
