@@ -407,18 +407,12 @@ bool BridgeHoles(Loop& loop, const std::vector<Loop>& loops) {
             hole.Reverse();
         }
     }
-    // A hole that touches the outline (at a crossing of the twisted outline) is joined where
-    // they touch, first, so that the bridges the opening then makes for the holes clear of
-    // the outline are tested against it; a hole the opening refuses is bridged directly.
-    Point2DArrayArray clear;
-    for (const Point2DArray& hole : holes) {
-        if (!SpliceAtSharedVertex(loop.Points, hole)) {
-            clear.Add(hole);
-        }
-    }
+    // The opening bridges a hole clear of its outline; a hole that touches the outline (at a
+    // crossing of the twisted outline) it may refuse, and is joined where they touch.
     bool joined = true;
-    for (const int unjoined : loop.Points.Opening(clear)) {
-        joined = joined && BridgeDirectly(loop.Points, clear[unjoined], holes);
+    for (const int unjoined : loop.Points.Opening(holes)) {
+        joined = joined && (SpliceAtSharedVertex(loop.Points, holes[unjoined]) ||
+                            BridgeDirectly(loop.Points, holes[unjoined], holes));
     }
     MergeNearVertices(loop.Points);
     if (clockwise) {
