@@ -130,6 +130,17 @@ void RemoveSpikes(Point2DArray& ring);
 
 // Rings that cross themselves (Point2DArrayRegionUntwist.cpp).
 
+/// While one lives on a thread, the region operations called on that thread take their rings
+/// as they are (no division of crossing rings): for the division itself, whose hole bridging
+/// calls them.
+class PlainRegionScope {
+public:
+    PlainRegionScope();
+    ~PlainRegionScope();
+    PlainRegionScope(const PlainRegionScope&) = delete;
+    PlainRegionScope& operator=(const PlainRegionScope&) = delete;
+};
+
 /// The simple parts of `ring` for the region operations: the ring alone when its edges do
 /// not cross; otherwise the loops of its region (`DivideTwist`, holes bridged in), a loop
 /// lying in another's region (a second turn) left out; empty when the division gives no

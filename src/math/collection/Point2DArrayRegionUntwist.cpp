@@ -19,6 +19,23 @@
 namespace Ostrel::Math::detail {
 namespace {
 
+// How deep the calling thread is inside a division of a crossing ring. The division bridges
+// holes with the in-place opening; that call must not divide its rings again (the keyhole
+// it bridges into could be taken for a crossing ring, without end).
+thread_local int untwisting = 0;
+
+} // namespace
+
+PlainRegionScope::PlainRegionScope() {
+    ++untwisting;
+}
+
+PlainRegionScope::~PlainRegionScope() {
+    --untwisting;
+}
+
+namespace {
+
 // Whether `ring`, cleaned as the operations clean it, has edges that cross each other. The
 // ring as given is tested first: a ring that does not cross itself needs no copy.
 bool CrossesItself(const Point2DArray& ring) {
@@ -68,6 +85,7 @@ std::vector<Point2DArray> UntwistRegionInput(const Point2DArray& ring) {
     if (!CrossesItself(ring)) {
         return {ring};
     }
+    const PlainRegionScope scope;
     std::map<int, Point2DArrayArray> holes;
     const Point2DArrayArray loops = ring.DivideTwist(true, &holes);
     const Point2DArrayArray keyholes = ring.DivideTwist(true, nullptr);
@@ -151,6 +169,9 @@ void SortUnique(std::vector<int>& indices, std::size_t start) {
 std::optional<Point2DArrayArray> RunUntwisted(const Point2DArray& subject,
                                               std::span<const Point2DArray> cutters, bool cutterPartsAlone,
                                               std::vector<int>* errors, const RegionRun& run) {
+    if (untwisting > 0) {
+        return std::nullopt;
+    }
     const bool cuttersCross = AnyCrossesItself(cutters);
     if (!cuttersCross && !CrossesItself(subject)) {
         return std::nullopt;
@@ -185,7 +206,7 @@ std::optional<Point2DArrayArray> RunUntwisted(const Point2DArray& subject,
 std::optional<std::vector<int>> RunUntwistedInPlace(Point2DArray& subject,
                                                     std::span<const Point2DArray> cutters,
                                                     const RegionRunInPlace& run) {
-    if (!AnyCrossesItself(cutters) && !CrossesItself(subject)) {
+    if (untwisting > 0 || (!AnyCrossesItself(cutters) && !CrossesItself(subject))) {
         return std::nullopt;
     }
     std::vector<int> from;
@@ -212,7 +233,7 @@ std::optional<Point2DArrayArray> UntwistedCombine(const Point2DArrayArray& input
                                                   std::map<int, Point2DArrayArray>* openings,
                                                   std::vector<int>* errors, const RegionCombine& combine) {
     const std::span<const Point2DArray> rings(inputs.begin(), inputs.end());
-    if (!AnyCrossesItself(rings)) {
+    if (untwisting > 0 || !AnyCrossesItself(rings)) {
         return std::nullopt;
     }
     // An input the division cannot make sound is reported here, as the union reports a

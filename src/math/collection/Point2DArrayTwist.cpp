@@ -2,6 +2,8 @@
 // outlines and the holes they enclose.
 #include "Point2DArrayTwistInternal.h"
 
+#include "Point2DArrayRegionInternal.h"
+
 #include "ostrel/math/collection/Point2DArrayArray.h"
 
 #include <algorithm>
@@ -407,12 +409,20 @@ bool BridgeHoles(Loop& loop, const std::vector<Loop>& loops) {
             hole.Reverse();
         }
     }
-    // The opening bridges a hole clear of its outline; a hole that touches the outline (at a
-    // crossing of the twisted outline) it may refuse, and is joined where they touch.
+    // A hole that touches the outline (at a crossing of the twisted outline) is joined where
+    // they touch, first, so that the bridges the opening then makes for the holes clear of
+    // the outline are tested against it; a hole the opening refuses is bridged directly. The
+    // opening takes the keyhole as it is.
+    Point2DArrayArray clear;
+    for (const Point2DArray& hole : holes) {
+        if (!SpliceAtSharedVertex(loop.Points, hole)) {
+            clear.Add(hole);
+        }
+    }
+    const detail::PlainRegionScope plain;
     bool joined = true;
-    for (const int unjoined : loop.Points.Opening(holes)) {
-        joined = joined && (SpliceAtSharedVertex(loop.Points, holes[unjoined]) ||
-                            BridgeDirectly(loop.Points, holes[unjoined], holes));
+    for (const int unjoined : loop.Points.Opening(clear)) {
+        joined = joined && BridgeDirectly(loop.Points, clear[unjoined], holes);
     }
     MergeNearVertices(loop.Points);
     if (clockwise) {
