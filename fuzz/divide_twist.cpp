@@ -1,13 +1,18 @@
 // Fuzzes the division of self-crossing outlines. None may crash or hang on duplicates,
 // collinear runs, huge or non-finite coordinates; every loop and hole returned has at least
-// 3 points and openings are filed under returned loops. On outlines of up to 12 points drawn
-// on a coarse grid (where crossings at vertices, three branches through one point and edges
-// running along each other are common), in every form (revised or not, holes bridged or returned):
+// 3 points and openings are filed under returned loops. On outlines drawn on a coarse grid
+// (where crossings at vertices, three branches through one point and edges running along
+// each other are common), of every length read, in every form (revised or not, holes
+// bridged or returned):
 // - every loop, and every hole returned separately, is simple (a bridged loop has no
 //   crossing edges);
 // - revised loops run counter-clockwise and their holes clockwise;
 // - the loops, less their holes, cover exactly the points of non-zero winding of the
-//   outline, judged on a grid of sample points.
+//   outline, judged on a grid of sample points;
+// - the bridged loops enclose the area of the loops less their holes, and a division the
+//   openings form gives is not refused by the bridged form.
+// A division refused in both forms (empty: the outline met itself more closely than the
+// tolerance separates) is the documented failure, not checked further.
 #include "ostrel/math/collection/Point2DArray.h"
 #include "ostrel/math/collection/Point2DArrayArray.h"
 
@@ -68,11 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::map<int, Point2DArrayArray> openings;
         const Point2DArrayArray loops = outline.DivideTwist(revise, &openings);
         CheckShape(loops, &openings);
-        // Up to 12 points: on longer grid outlines, where one stretch is walked twice between
-        // several meeting points, the nesting is still known to go wrong now and then.
-        if (grid && outline.Count() <= 12) {
-            Check(Ostrel::Math::Testing::TwistFault(outline, bridged, nullptr, revise, 24).empty());
-            Check(Ostrel::Math::Testing::TwistFault(outline, loops, &openings, revise, 24).empty());
+        if (grid && (loops.Count() > 0 || bridged.Count() > 0)) {
+            Check(Ostrel::Math::Testing::TwistFault(outline, bridged, nullptr, revise, 32).empty());
+            Check(Ostrel::Math::Testing::TwistFault(outline, loops, &openings, revise, 32).empty());
+            Check(bridged.Count() == loops.Count());
+            Check(Ostrel::Math::Testing::TwistAreaFault(bridged, loops, openings).empty());
         }
     }
     return 0;

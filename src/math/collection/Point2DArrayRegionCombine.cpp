@@ -426,6 +426,12 @@ Point2DArrayArray Point2DArray::Combine(const Point2DArrayArray& vtxsArray,
                                         std::map<int, Point2DArrayArray>* openings,
                                         std::vector<int>* errors) {
     using namespace detail;
+    // Rings that cross themselves are divided into their simple parts first.
+    const auto combine = [](const Point2DArrayArray& v, std::map<int, Point2DArrayArray>* o,
+                            std::vector<int>* e) { return Combine(v, o, e); };
+    if (auto untwisted = UntwistedCombine(vtxsArray, openings, errors, combine)) {
+        return std::move(*untwisted);
+    }
     std::vector<int> states;
     std::vector<int> refused;
     const std::vector<Point2DArray> inputs = PrepareInputs(vtxsArray, states, refused);

@@ -5,8 +5,11 @@
 // returned.
 
 #include "ostrel/math/collection/Point2DArray.h"
+#include "ostrel/math/collection/Point2DArrayArray.h"
 
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -147,6 +150,63 @@ struct UnitedCutters {
 /// Takes the spikes (vertices where the ring turns back on itself) out of `ring`, with
 /// `RemovePricklePoint(true)`; a ring without one stays as it was.
 void RemoveSpikes(Point2DArray& ring);
+
+// Rings that cross themselves (Point2DArrayRegionUntwist.cpp).
+
+/// While one lives on a thread, the region operations called on that thread take their rings
+/// as they are (no division of crossing rings): for the division itself, whose hole bridging
+/// calls them.
+class PlainRegionScope {
+public:
+    PlainRegionScope();
+    ~PlainRegionScope();
+    PlainRegionScope(const PlainRegionScope&) = delete;
+    PlainRegionScope& operator=(const PlainRegionScope&) = delete;
+};
+
+/// The simple parts of `ring` for the region operations: the ring alone when its edges do
+/// not cross; otherwise the loops of its region (`DivideTwist`, holes bridged in), a loop
+/// lying in another's region (a second turn) left out; empty when the division gives no
+/// sound result or a part that still crosses itself, so no part ever crosses itself.
+[[nodiscard]] std::vector<Point2DArray> UntwistRegionInput(const Point2DArray& ring);
+
+/// A region operation: a subject cut by cutters, the indices of the cutters not applied
+/// appended to the list when it is not null.
+using RegionRun =
+    std::function<Point2DArrayArray(const Point2DArray&, std::span<const Point2DArray>, std::vector<int>*)>;
+
+/// `run` applied to the parts of `subject` and of every cutter where one crosses itself:
+/// every subject part with all cutter parts, or (`cutterPartsAlone`, a clip region) with
+/// each cutter part alone; the pieces together, a cutter's index standing for its parts in
+/// `errors`. Empty when no ring crosses itself (run the operation as it is).
+[[nodiscard]] std::optional<Point2DArrayArray> RunUntwisted(const Point2DArray& subject,
+                                                            std::span<const Point2DArray> cutters,
+                                                            bool cutterPartsAlone, std::vector<int>* errors,
+                                                            const RegionRun& run);
+
+/// An in-place region operation: the indices of the cutters not applied.
+struct RegionRunInPlace {
+    std::function<std::vector<int>(Point2DArray&, std::span<const Point2DArray>)> Run;
+    bool ClipsToOne = false; ///< Whether the one cutter is a clip region.
+};
+
+/// The in-place form of `RunUntwisted`: one piece, so a subject (or clip region) in several
+/// parts is refused as it is; the indices of the cutters not applied, each once in
+/// ascending order. Empty when no ring crosses itself.
+[[nodiscard]] std::optional<std::vector<int>> RunUntwistedInPlace(Point2DArray& subject,
+                                                                  std::span<const Point2DArray> cutters,
+                                                                  const RegionRunInPlace& run);
+
+/// A union with openings and errors, as `Point2DArray::Combine`.
+using RegionCombine = std::function<Point2DArrayArray(const Point2DArrayArray&,
+                                                      std::map<int, Point2DArrayArray>*, std::vector<int>*)>;
+
+/// `combine` of the inputs with every one that crosses itself replaced by its parts, an
+/// input's index standing for its parts in `errors`. Empty when no input crosses itself.
+[[nodiscard]] std::optional<Point2DArrayArray> UntwistedCombine(const Point2DArrayArray& inputs,
+                                                                std::map<int, Point2DArrayArray>* openings,
+                                                                std::vector<int>* errors,
+                                                                const RegionCombine& combine);
 
 // Result checks (Point2DArrayRegionCheck.cpp).
 

@@ -580,8 +580,15 @@ namespace Ostrel::Math {
 
 Point2DArrayArray Point2DArray::Opening(const Point2DArray& source, const Point2DArrayArray& vtxsArray,
                                         std::vector<int>* errors) {
-    return detail::CutIntoPieces(source, std::span<const Point2DArray>(vtxsArray.begin(), vtxsArray.end()),
-                                 detail::RegionMode::Opening, errors);
+    const auto run = [](const Point2DArray& s, std::span<const Point2DArray> c, std::vector<int>* e) {
+        return detail::CutIntoPieces(s, c, detail::RegionMode::Opening, e);
+    };
+    const std::span<const Point2DArray> cutters(vtxsArray.begin(), vtxsArray.end());
+    // Rings that cross themselves are divided into their simple parts first.
+    if (auto untwisted = detail::RunUntwisted(source, cutters, false, errors, run)) {
+        return std::move(*untwisted);
+    }
+    return run(source, cutters, errors);
 }
 
 Point2DArrayArray Point2DArray::Opening(const Point2DArray& source, const Point2DArrayArray& vtxsArray) {
@@ -589,14 +596,26 @@ Point2DArrayArray Point2DArray::Opening(const Point2DArray& source, const Point2
 }
 
 std::vector<int> Point2DArray::Opening(const Point2DArrayArray& vtxsArray) {
-    return detail::CutInPlace(*this, std::span<const Point2DArray>(vtxsArray.begin(), vtxsArray.end()),
-                              detail::RegionMode::Opening);
+    const auto run = [](Point2DArray& s, std::span<const Point2DArray> c) {
+        return detail::CutInPlace(s, c, detail::RegionMode::Opening);
+    };
+    const std::span<const Point2DArray> cutters(vtxsArray.begin(), vtxsArray.end());
+    if (auto untwisted = detail::RunUntwistedInPlace(*this, cutters, {run, false})) {
+        return std::move(*untwisted);
+    }
+    return run(*this, cutters);
 }
 
 Point2DArrayArray Point2DArray::Cliping(const Point2DArray& source, const Point2DArray& vtxs,
                                         std::vector<int>* errors) {
-    return detail::CutIntoPieces(source, std::span<const Point2DArray>(&vtxs, 1), detail::RegionMode::Cliping,
-                                 errors);
+    const auto run = [](const Point2DArray& s, std::span<const Point2DArray> c, std::vector<int>* e) {
+        return detail::CutIntoPieces(s, c, detail::RegionMode::Cliping, e);
+    };
+    const std::span<const Point2DArray> region(&vtxs, 1);
+    if (auto untwisted = detail::RunUntwisted(source, region, true, errors, run)) {
+        return std::move(*untwisted);
+    }
+    return run(source, region, errors);
 }
 
 Point2DArrayArray Point2DArray::Cliping(const Point2DArray& source, const Point2DArray& vtxs) {
@@ -604,7 +623,14 @@ Point2DArrayArray Point2DArray::Cliping(const Point2DArray& source, const Point2
 }
 
 std::vector<int> Point2DArray::Cliping(const Point2DArray& vtxs) {
-    return detail::CutInPlace(*this, std::span<const Point2DArray>(&vtxs, 1), detail::RegionMode::Cliping);
+    const auto run = [](Point2DArray& s, std::span<const Point2DArray> c) {
+        return detail::CutInPlace(s, c, detail::RegionMode::Cliping);
+    };
+    const std::span<const Point2DArray> region(&vtxs, 1);
+    if (auto untwisted = detail::RunUntwistedInPlace(*this, region, {run, true})) {
+        return std::move(*untwisted);
+    }
+    return run(*this, region);
 }
 
 } // namespace Ostrel::Math

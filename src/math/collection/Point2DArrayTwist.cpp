@@ -2,12 +2,16 @@
 // outlines and the holes they enclose.
 #include "Point2DArrayTwistInternal.h"
 
+#include "Point2DArrayRegionInternal.h"
+
 #include "ostrel/math/collection/Point2DArrayArray.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <map>
+#include <numeric>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -66,20 +70,58 @@ int Side(const Loop& loop, Point2D p) {
                 return 0;
             }
         }
-        const double side = d.X * (p.Y - a.Y) - d.Y * (p.X - a.X);
-        if (a.Y <= p.Y) {
-            winding += b.Y > p.Y && side > 0.0 ? 1 : 0;
-        } else {
-            winding -= b.Y <= p.Y && side < 0.0 ? 1 : 0;
-        }
+        winding += detail::WindingStep(a, b, p);
     }
     return winding != 0 ? 1 : -1;
+}
+
+// The winding number of `loop` about `p`, without tolerance.
+int Winding(const Loop& loop, Point2D p) {
+    int winding = 0;
+    const int n = loop.Points.Count();
+    for (int i = 0; i < n; ++i) {
+        winding += detail::WindingStep(loop.Points[i], loop.Points[i + 1 == n ? 0 : i + 1], p);
+    }
+    return winding;
+}
+
+// The middle of edge `e` of `loop`.
+Point2D Middle(const Loop& loop, int e) {
+    const int n = loop.Points.Count();
+    return (loop.Points[e] + loop.Points[e + 1 == n ? 0 : e + 1]) * 0.5;
+}
+
+// A point beside the middle of edge `e` of `loop`, inside it (`side` +1) or outside (−1): the
+// offset is far above the rounding by which two walks of one edge differ, and far below the
+// tolerance.
+Point2D Beside(const Loop& loop, int e, double side) {
+    const int n = loop.Points.Count();
+    const Point2D d = loop.Points[e + 1 == n ? 0 : e + 1] - loop.Points[e];
+    // The interior lies left of a counter-clockwise loop's edges.
+    const Point2D left = Point2D{-d.Y, d.X} * (loop.Sense * side);
+    return Middle(loop, e) + left * std::min(1e-6, 1e-4 / d.Length());
+}
+
+// The index of the longest edge of `loop`.
+int LongestEdge(const Loop& loop) {
+    const int n = loop.Points.Count();
+    int longest = 0;
+    double lengthSq = -1.0;
+    for (int i = 0; i < n; ++i) {
+        if (const double l = (loop.Points[i + 1 == n ? 0 : i + 1] - loop.Points[i]).LengthSq();
+            l > lengthSq) {
+            longest = i;
+            lengthSq = l;
+        }
+    }
+    return longest;
 }
 
 // Whether loop a lies in loop b: no point of a is outside b (on b counts as in). The loops
 // never cross, so the first point of a off b decides. The middles of a's edges are tried
 // as well as its vertices (before them): loops touch wherever the outline crossed itself, and a loop may
-// touch another at every vertex from outside.
+// touch another at every vertex from outside. When all of a lies on b's boundary (a face
+// closed off by b's edges, inside b or in a notch of it), a point just inside a decides.
 bool LiesIn(const Loop& a, const Loop& b) {
     if (a.Lo.X < b.Lo.X - TwistEpsilon || a.Lo.Y < b.Lo.Y - TwistEpsilon || a.Hi.X > b.Hi.X + TwistEpsilon ||
         a.Hi.Y > b.Hi.Y + TwistEpsilon) {
@@ -95,7 +137,52 @@ bool LiesIn(const Loop& a, const Loop& b) {
             }
         }
     }
-    return true;
+    return Winding(b, Beside(a, LongestEdge(a), 1.0)) != 0;
+}
+
+// A point just inside `loop` beside the middle of its longest edge, when no other loop edge
+// comes near that middle.
+std::optional<Point2D> InsideWitness(const Loop& loop, const detail::TwistLoopBands& bands) {
+    const int e = LongestEdge(loop);
+    if (bands.EdgesNear(Middle(loop, e), 2) != 1) {
+        return std::nullopt;
+    }
+    return Beside(loop, e, 1.0);
+}
+
+// What the edges of a loop show of the winding of the outline just outside it.
+struct OutsideWinding {
+    std::optional<int> Winding; ///< Empty when no edge was a witness.
+    bool Agreed = true;         ///< Whether every witness gave the same winding.
+};
+
+// The winding of the divided outline just outside `loop`, read off beside the middles of its
+// longest edges that no other edge comes near (an edge two loops share is no witness: the
+// winding beside it jumps by both). The loops never cross, so every witness gives the same
+// winding; where two do not, the outline met itself more closely than the tolerance can
+// separate.
+OutsideWinding WindingJustOutside(const Loop& loop, const detail::TwistLoopBands& bands) {
+    constexpr int witnesses = 3;
+    const int n = loop.Points.Count();
+    std::vector<int> order(static_cast<std::size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    const auto length = [&loop, n](int i) {
+        return (loop.Points[i + 1 == n ? 0 : i + 1] - loop.Points[i]).LengthSq();
+    };
+    const auto tried = order.begin() + std::min(n, 8);
+    std::partial_sort(order.begin(), tried, order.end(), [&](int a, int b) { return length(a) > length(b); });
+    OutsideWinding result;
+    int found = 0;
+    for (auto it = order.begin(); it != tried && found < witnesses; ++it) {
+        if (bands.EdgesNear(Middle(loop, *it), 2) != 1) {
+            continue;
+        }
+        const int winding = bands.Winding(Beside(loop, *it, -1.0));
+        result.Agreed = result.Agreed && (!result.Winding || *result.Winding == winding);
+        result.Winding = winding;
+        ++found;
+    }
+    return result;
 }
 
 std::vector<Loop> MakeLoops(const Point2DArray& c, const std::vector<std::vector<int>>& walks) {
@@ -120,13 +207,32 @@ std::vector<Loop> MakeLoops(const Point2DArray& c, const std::vector<std::vector
 }
 
 // Containment and the winding it implies. The loops do not cross, so the winding of the
-// outline just outside a loop is the sum of the senses of the loops that contain it: a
+// outline just outside a loop is the sum of the senses of the loops that contain it (or,
+// exactly, the winding of `c` beside an edge of the loop no other edge shares): a
 // loop with winding 0 just inside is a hole (of the innermost containing loop with winding
 // 0 just outside), one with winding on both sides bounds nothing and stays only when no
 // hole lies in it.
-void Nest(std::vector<Loop>& loops) {
+// False when the loops do not bound the outline's region consistently (see
+// `WindingJustOutside`).
+bool Nest(std::vector<Loop>& loops) {
     const std::size_t count = loops.size();
+    std::vector<const Point2DArray*> rings;
+    for (const Loop& loop : loops) {
+        rings.push_back(&loop.Points);
+    }
+    const detail::TwistLoopBands bands(rings);
     for (std::size_t a = 0; a < count; ++a) {
+        // A point just inside a beside an edge no other loop comes near lies in every loop
+        // that holds a, and in no other: the loops do not cross.
+        if (const std::optional<Point2D> inside = InsideWitness(loops[a], bands)) {
+            for (const int b : bands.LoopsAround(*inside)) {
+                if (static_cast<std::size_t>(b) != a) {
+                    loops[a].Containers.push_back(b);
+                    loops[a].Outside += loops[static_cast<std::size_t>(b)].Sense;
+                }
+            }
+            continue;
+        }
         for (std::size_t b = 0; b < count; ++b) {
             // Of two loops that lie in each other (the same ring twice) the later lies in the
             // earlier only.
@@ -135,6 +241,15 @@ void Nest(std::vector<Loop>& loops) {
                 loops[a].Outside += loops[b].Sense;
             }
         }
+    }
+    // Where the outline runs along itself, loops share edges and the sum over containers can
+    // miss a turn; the winding read off the loops themselves is exact.
+    for (Loop& loop : loops) {
+        const OutsideWinding outside = WindingJustOutside(loop, bands);
+        if (!outside.Agreed) {
+            return false;
+        }
+        loop.Outside = outside.Winding.value_or(loop.Outside);
     }
     for (std::size_t a = 0; a < count; ++a) {
         Loop& loop = loops[a];
@@ -151,7 +266,7 @@ void Nest(std::vector<Loop>& loops) {
             }
         }
         if (owner < 0) {
-            continue;
+            return false; // a hole no outline holds
         }
         loop.Hole = true;
         loops[static_cast<std::size_t>(owner)].Holes.push_back(static_cast<int>(a));
@@ -160,6 +275,7 @@ void Nest(std::vector<Loop>& loops) {
             container.Dropped = container.Dropped || container.Outside != 0;
         }
     }
+    return true;
 }
 
 // Joins `hole` into `outline` where one of its vertices lies at a vertex of the outline (the
@@ -170,9 +286,12 @@ bool SpliceAtSharedVertex(Point2DArray& outline, const Point2DArray& hole) {
         for (int j = 0; j < hole.Count(); ++j) {
             if (outline[i].IsNear(hole[j], TwistEpsilon)) {
                 Point2DArray walk(hole.Count());
-                for (int k = 1; k <= hole.Count(); ++k) {
+                for (int k = 1; k < hole.Count(); ++k) {
                     walk.Add(hole[(j + k) % hole.Count()]);
                 }
+                // Back at the outline's own vertex: the hole's copy of it may lie a little
+                // off, and edges from the two copies could cross.
+                walk.Add(outline[i]);
                 outline.Insert(i + 1, walk);
                 return true;
             }
@@ -234,12 +353,55 @@ bool BridgeDirectly(Point2DArray& outline, const Point2DArray& hole, const Point
     return false;
 }
 
+// Moves every hole vertex that lies within the tolerance of an outline vertex onto it: the
+// loops touch there (the outline crossed itself), and a bridge or splice between two copies
+// a little apart could cross an edge.
+void SnapToOutline(const Point2DArray& outline, Point2DArrayArray& holes) {
+    std::vector<Point2D> byX(outline.begin(), outline.end());
+    std::sort(byX.begin(), byX.end(), [](Point2D a, Point2D b) { return a.X < b.X; });
+    for (Point2DArray& hole : holes) {
+        for (int j = 0; j < hole.Count(); ++j) {
+            const Point2D v = hole[j];
+            auto it = std::lower_bound(byX.begin(), byX.end(), v.X - TwistEpsilon,
+                                       [](Point2D a, double x) { return a.X < x; });
+            for (; it != byX.end() && it->X < v.X + TwistEpsilon; ++it) {
+                if (it->IsNear(v, TwistEpsilon)) {
+                    hole[j] = *it;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// Gives the vertices of the keyhole `ring` that lie within the tolerance of each other
+// (chained) one position, the first of them in ring order, and drops the repeats this
+// leaves in a row: where a bridge ends a little off a vertex the ring passes twice, edges
+// from the two copies could cross; at one position they only touch.
+void MergeNearVertices(Point2DArray& ring) {
+    const int n = ring.Count();
+    const std::vector<int> place = detail::NearestPlaces(ring);
+    const auto find = [&place](int v) { return place[static_cast<std::size_t>(v)]; };
+    Point2DArray merged(n);
+    for (int v = 0; v < n; ++v) {
+        const Point2D p = ring[find(v)];
+        if (merged.Count() == 0 || !(merged[merged.Count() - 1] == p)) {
+            merged.Add(p);
+        }
+    }
+    while (merged.Count() > 1 && merged[0] == merged[merged.Count() - 1]) {
+        merged.RemoveAt(merged.Count() - 1);
+    }
+    ring = std::move(merged);
+}
+
 // Bridges the holes of `loop` into it; false when one could not be joined.
 bool BridgeHoles(Loop& loop, const std::vector<Loop>& loops) {
     Point2DArrayArray holes;
     for (const int h : loop.Holes) {
         holes.Add(loops[static_cast<std::size_t>(h)].Points);
     }
+    SnapToOutline(loop.Points, holes);
     const bool clockwise = loop.Sense < 0;
     if (clockwise) {
         loop.Points.Reverse();
@@ -247,13 +409,22 @@ bool BridgeHoles(Loop& loop, const std::vector<Loop>& loops) {
             hole.Reverse();
         }
     }
-    // The opening bridges a hole clear of its outline; a hole that touches the outline (at a
-    // crossing of the twisted outline) it may refuse, and is joined where they touch.
-    bool joined = true;
-    for (const int unjoined : loop.Points.Opening(holes)) {
-        joined = joined && (SpliceAtSharedVertex(loop.Points, holes[unjoined]) ||
-                            BridgeDirectly(loop.Points, holes[unjoined], holes));
+    // A hole that touches the outline (at a crossing of the twisted outline) is joined where
+    // they touch, first, so that the bridges the opening then makes for the holes clear of
+    // the outline are tested against it; a hole the opening refuses is bridged directly. The
+    // opening takes the keyhole as it is.
+    Point2DArrayArray clear;
+    for (const Point2DArray& hole : holes) {
+        if (!SpliceAtSharedVertex(loop.Points, hole)) {
+            clear.Add(hole);
+        }
     }
+    const detail::PlainRegionScope plain;
+    bool joined = true;
+    for (const int unjoined : loop.Points.Opening(clear)) {
+        joined = joined && BridgeDirectly(loop.Points, clear[unjoined], holes);
+    }
+    MergeNearVertices(loop.Points);
     if (clockwise) {
         loop.Points.Reverse();
     }
@@ -272,12 +443,18 @@ Point2DArrayArray Point2DArray::DivideTwist(bool revise, std::map<int, Point2DAr
         return Alone(std::move(c), revise);
     }
     c = detail::InsertSelfContacts(c);
-    const std::vector<std::vector<int>> walks = detail::WalkTwistLoops(c);
-    if (walks.empty()) {
+    const std::optional<std::vector<std::vector<int>>> walks = detail::WalkTwistLoops(c);
+    if (!walks) {
+        return {}; // no sound division
+    }
+    if (walks->empty()) {
         return Alone(std::move(c), revise);
     }
-    std::vector<Loop> loops = MakeLoops(c, walks);
-    Nest(loops);
+    std::vector<Loop> loops = MakeLoops(c, *walks);
+    // Loops that do not bound the region consistently: no sound result.
+    if (!Nest(loops)) {
+        return {};
+    }
     Point2DArrayArray result;
     std::map<int, Point2DArrayArray> holesOf;
     for (Loop& loop : loops) {

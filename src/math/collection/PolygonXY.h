@@ -36,7 +36,9 @@ inline bool HasFlag(SpatialResult result, SpatialResult flag) {
 /// crossed where it is; only an exactly horizontal edge has no crossing. At a
 /// vertex only the edges whose upper end it is count, so a ray through a vertex
 /// counts once where the boundary passes through and nets zero at a peak or a
-/// valley.
+/// valley. An edge with both ends level with the ray (within `t`) lies along it and
+/// counts as a horizontal edge: not at all (its ends would otherwise each be taken
+/// for the upper one).
 inline int RayCrossing(Point s, Point e, Point p, double t) {
     const double dy = e.Y - s.Y;
     // An edge wholly above or below the ray (beyond the tolerance) cannot count:
@@ -51,10 +53,15 @@ inline int RayCrossing(Point s, Point e, Point p, double t) {
         return 0;
     }
     const bool upward = dy >= 0.0;
+    const bool levelWithEnd = Calc::IsNearValue(p.Y, e.Y, t);
+    const bool levelWithStart = Calc::IsNearValue(p.Y, s.Y, t);
+    if (levelWithEnd && levelWithStart) {
+        return 0;
+    }
     bool counts = false;
-    if (Calc::IsNearValue(p.Y, e.Y, t)) {
+    if (levelWithEnd) {
         counts = upward;
-    } else if (Calc::IsNearValue(p.Y, s.Y, t)) {
+    } else if (levelWithStart) {
         counts = !upward;
     } else {
         counts = u > 0.0 && u < 1.0;

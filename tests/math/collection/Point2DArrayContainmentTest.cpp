@@ -55,6 +55,13 @@ TEST(Point2DArrayContainment, EvenOddRule) {
     EXPECT_EQ(star.Spatial(Point2D(0, 0)), Flags(In));
 }
 
+// A clockwise outline with a step at y = 40: down to the vertex (100, 40 + dv), along to
+// (144.667, 40 + dw), then on down; the step's ends are moved off level by dv and dw.
+Point2DArray LevelWithStep(double dv, double dw) {
+    return Point2DArray{{0, 100},           {100, 100}, {100, 60}, {100, 40 + dv},
+                        {144.667, 40 + dw}, {150, 0},   {0, 0}};
+}
+
 TEST(Point2DArrayContainment, SpatialFlagsOfAPoint) {
     struct Case {
         Point2DArray polygon;
@@ -70,11 +77,19 @@ TEST(Point2DArrayContainment, SpatialFlagsOfAPoint) {
         {Square10(), {10.002, 5}, Out},
         {SlopedBottom, {4000, 4.4}, In},
         {SlopedBottom, {6000, 4.4}, Out},
+        // Level with a vertex and an edge that is horizontal within the tolerance: the
+        // edge lies along the ray and does not count (it did, as a second crossing).
+        {LevelWithStep(-1e-12, 1e-12), {48.928571428571431, 40}, In},
+        {LevelWithStep(1e-12, -1e-12), {48.928571428571431, 40}, In},
+        {LevelWithStep(-1e-12, 1e-12), {160, 40}, Out},
+        {LevelWithStep(0, 0), {48.928571428571431, 40}, In},
+        {LevelWithStep(0, 0), {120, 20}, In},
         {Point2DArray(), {0, 0}, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.polygon.Spatial(c.p), Flags(c.expected)) << c.p.X << ", " << c.p.Y;
     }
+    EXPECT_TRUE(LevelWithStep(-1e-12, 1e-12).AlternateContains(Point2D(48.928571428571431, 40)));
     EXPECT_EQ(Square10().Spatial(Point2D(10.05, 5), 0.1), Flags(OnLine | Out));
 }
 

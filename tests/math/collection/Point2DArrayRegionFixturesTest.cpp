@@ -52,6 +52,16 @@ bool IsSimpleCounterClockwise(const Point2DArray& ring) {
     return ring.Count() >= 3 && ring.CheckClockwise() == 1;
 }
 
+// The area of the points a ring winds round, at most (a second turn counted again), not
+// its signed area (0 for a bow tie).
+double RegionArea(const Point2DArray& ring) {
+    double area = 0.0;
+    for (const Point2DArray& loop : ring.DivideTwist(true, nullptr)) {
+        area += std::abs(SignedArea(loop));
+    }
+    return area;
+}
+
 TEST(Point2DArrayRegionFixtures, OpeningKeepsItsInvariants) {
     for (const RegionFixture& f : HostileRegionFixtures()) {
         SCOPED_TRACE(f.Name);
@@ -66,13 +76,9 @@ TEST(Point2DArrayRegionFixtures, OpeningKeepsItsInvariants) {
             EXPECT_EQ(result[0], f.Subject);
             continue;
         }
+        // A self-crossing subject is cut as the points it winds round.
         const bool simple =
             IsSimpleCounterClockwise(f.Subject) || IsSimpleCounterClockwise(Reversed(f.Subject));
-        if (!simple) {
-            // A self-crossing subject is no outline to cut: it comes back with the cutters reported.
-            EXPECT_FALSE(errors.empty());
-            continue;
-        }
         ExpectOutlines(result);
         double area = 0.0;
         for (const Point2DArray& piece : result) {
@@ -82,7 +88,7 @@ TEST(Point2DArrayRegionFixtures, OpeningKeepsItsInvariants) {
                 EXPECT_TRUE(InsideOrOn(f.Subject, v)) << v.X << " " << v.Y;
             }
         }
-        EXPECT_LE(area, std::abs(SignedArea(f.Subject)) + 1e-6);
+        EXPECT_LE(area, (simple ? std::abs(SignedArea(f.Subject)) : RegionArea(f.Subject)) + 1e-6);
         // No region is covered twice, nothing outside the subject or inside an
         // applied opening is kept, and without errors nothing else is lost.
         for (const Point2D p : SamplePoints(f.Subject.Minimum(), f.Subject.Maximum())) {
@@ -113,7 +119,7 @@ TEST(Point2DArrayRegionFixtures, ClipingKeepsItsInvariants) {
             SCOPED_TRACE(f.Name);
             std::vector<int> errors;
             const Point2DArrayArray result = Point2DArray::Cliping(f.Subject, clip, &errors);
-            if (!IsSimpleCounterClockwise(f.Subject) && !IsSimpleCounterClockwise(Reversed(f.Subject))) {
+            if (f.Subject.Count() < 3) {
                 EXPECT_FALSE(errors.empty());
                 continue;
             }
@@ -144,7 +150,7 @@ TEST(Point2DArrayRegionFixtures, InPlaceOpeningNeverLosesArea) {
         double cut = 0.0;
         for (std::size_t k = 0; k < f.Cutters.size(); ++k) {
             if (std::find(notApplied.begin(), notApplied.end(), static_cast<int>(k)) == notApplied.end()) {
-                cut += std::abs(SignedArea(f.Cutters[k]));
+                cut += RegionArea(f.Cutters[k]);
             }
         }
         EXPECT_GE(SignedArea(subject), std::abs(SignedArea(f.Subject)) - cut - 1e-6);

@@ -70,31 +70,25 @@ TEST(Point2DArrayRegionInput, NonFiniteCuttersAndInputsAreReported) {
     }
 }
 
-TEST(Point2DArrayRegionInput, CrossingRingsAreRefusedAndReported) {
+// Rings that cross themselves stand for the points they wind round: they are divided
+// into simple parts, not refused (Point2DArrayRegionUntwistTest has the cases in full).
+TEST(Point2DArrayRegionInput, CrossingRingsAreDividedNotRefused) {
     const Point2DArray q = Rect(0, 0, 10, 10);
     const Point2DArray bowTie{{2, 2}, {8, 8}, {8, 2}, {2, 8}};
     const Point2DArray looped{{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, -5}, {15, -5}, {15, 5}, {0, 5}};
     std::vector<int> errors;
     const Point2DArrayArray united =
         Point2DArray::Combine(Point2DArrayArray{q, bowTie, looped}, nullptr, &errors);
-    EXPECT_EQ(errors, (std::vector<int>{1, 2}));
-    ASSERT_EQ(united.Count(), 1);
-    EXPECT_DOUBLE_EQ(united[0].GetArea(), 100.0);
-    errors.clear();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_NEAR(TotalArea(united), 100.0 + 175.0 - 50.0, 1e-9);
     const Point2DArrayArray opened = Point2DArray::Opening(q, Point2DArrayArray{bowTie}, &errors);
-    ASSERT_EQ(opened.Count(), 1);
-    EXPECT_DOUBLE_EQ(opened[0].GetArea(), 100.0);
-    EXPECT_EQ(errors, std::vector<int>{0});
-    errors.clear();
+    EXPECT_NEAR(TotalArea(opened), 100.0 - 18.0, 1e-9);
     const Point2DArrayArray pieces =
         Point2DArray::Opening(looped, Point2DArrayArray{Rect(1, 1, 2, 2)}, &errors);
-    EXPECT_EQ(errors, std::vector<int>{0});
-    errors.clear();
-    // A clip that is not applied leaves the subject whole, reported.
+    EXPECT_NEAR(TotalArea(pieces), 175.0 - 1.0, 1e-9);
     const Point2DArrayArray clipped = Point2DArray::Cliping(q, looped, &errors);
-    ASSERT_EQ(clipped.Count(), 1);
-    EXPECT_DOUBLE_EQ(clipped[0].GetArea(), 100.0);
-    EXPECT_EQ(errors, std::vector<int>{0});
+    EXPECT_NEAR(TotalArea(clipped), 50.0, 1e-9);
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST(Point2DArrayRegionInput, SpikesAreTakenOutFirst) {

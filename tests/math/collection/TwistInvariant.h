@@ -171,4 +171,39 @@ inline std::string TwistFault(const Point2DArray& outline, const Point2DArrayArr
     return {};
 }
 
+/// Empty when the bridged loops enclose the same area as the loops less their holes
+/// returned separately, within what moving vertices by the tolerance allows (0.001 times
+/// the perimeters): a bridge that loses, doubles or crosses a hole changes it by more.
+inline std::string TwistAreaFault(const Point2DArrayArray& bridged, const Point2DArrayArray& loops,
+                                  const std::map<int, Point2DArrayArray>& openings) {
+    double keyholes = 0.0;
+    for (const Point2DArray& loop : bridged) {
+        keyholes += std::abs(SignedArea(loop));
+    }
+    const auto perimeter = [](const Point2DArray& ring) {
+        double length = 0.0;
+        for (int i = 0; i < ring.Count(); ++i) {
+            length += (ring[(i + 1) % ring.Count()] - ring[i]).Length();
+        }
+        return length;
+    };
+    double separate = 0.0;
+    double slack = 1e-9;
+    for (int i = 0; i < loops.Count(); ++i) {
+        separate += std::abs(SignedArea(loops[i]));
+        slack += 0.001 * perimeter(loops[i]) + 1e-9 * std::abs(SignedArea(loops[i]));
+        if (const auto found = openings.find(i); found != openings.end()) {
+            for (const Point2DArray& hole : found->second) {
+                separate -= std::abs(SignedArea(hole));
+                slack += 0.001 * perimeter(hole);
+            }
+        }
+    }
+    if (std::abs(keyholes - separate) > slack) {
+        return "bridged loops enclose " + std::to_string(keyholes) + ", loops less holes " +
+               std::to_string(separate);
+    }
+    return {};
+}
+
 } // namespace Ostrel::Math::Testing

@@ -192,10 +192,13 @@ TEST(PolyfaceClipOutline, ReversesTheOwnOutlineAndClips) {
     ASSERT_EQ(fromWorld.size(), 1u);
     EXPECT_NEAR(fromWorld[0].Vertexs().GetArea(), 16, 1e-9);
 
-    // A cutter that crosses itself cannot be applied: reported, and the uncut face not handed out.
-    std::vector<Polyface> refused;
-    EXPECT_FALSE(face.Cliping(Point2DArray{{-5, -5}, {15, 15}, {15, -5}, {-5, 15}}, &refused));
-    EXPECT_TRUE(refused.empty());
+    // A cutter that crosses itself is read as its loops: the bow tie keeps two triangles of 25.
+    std::vector<Polyface> bowTie;
+    EXPECT_TRUE(face.Cliping(Point2DArray{{-5, -5}, {15, 15}, {15, -5}, {-5, 15}}, &bowTie));
+    ASSERT_EQ(bowTie.size(), 2u);
+    for (const Polyface& piece : bowTie) {
+        EXPECT_NEAR(std::abs(piece.Vertexs().GetArea()), 25, 1e-9);
+    }
 
     EXPECT_TRUE(face.Cliping(cutter));
     EXPECT_NEAR(face.Vertexs().GetArea(), 25, 1e-9);

@@ -287,10 +287,13 @@ public:
     // is checked (area, simple sides, vertices in place) before it replaces a piece; a cutter
     // whose result fails, or that cannot be applied, is reported instead. `errors` and
     // `openings` may be null (nothing is reported then). Spikes and repeated vertices are
-    // taken out of every input first; an input whose edges cross each other, or with a
-    // coordinate that is not finite, is no region: such a cutter or union input is skipped
-    // and reported, such a subject cuts nothing (every cutter reported) and, when not
-    // finite, gives no piece.
+    // taken out of every input first. An input whose edges cross each other stands for the
+    // points it winds round: it is divided into simple parts (`DivideTwist`) and the
+    // operation runs on those, an index standing for all parts of its input (the in-place
+    // forms take a subject or clip region in one part only). An input with a coordinate that
+    // is not finite, or a crossing one the division cannot make sound, is no region: such a
+    // cutter or union input is skipped and reported, such a subject cuts nothing (every
+    // cutter reported) and, when not finite, gives no piece.
 
     /// `source` minus every polygon of `vtxsArray`, in pieces; for every piece, the index of
     /// every opening not applied to it is appended to `errors`.
@@ -374,8 +377,9 @@ public:
     /// `revise` every outline comes back counter-clockwise and its holes clockwise (otherwise
     /// each keeps the sense it is walked in). With `openings` null the holes are bridged into
     /// their outlines (keyhole polygons); otherwise `(*openings)[i]` receives the holes of
-    /// outline i (an existing entry is overwritten). Empty below 3 points; this list is not
-    /// changed.
+    /// outline i (an existing entry is overwritten). Empty below 3 points, with a coordinate
+    /// that is not finite, and where the outline meets itself more closely than the tolerance
+    /// can separate (no sound division); this list is not changed.
     [[nodiscard]] Point2DArrayArray DivideTwist(bool revise,
                                                 std::map<int, Point2DArrayArray>* openings) const;
 
