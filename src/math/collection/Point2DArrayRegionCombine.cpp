@@ -450,7 +450,8 @@ Point2DArrayArray Point2DArray::Combine(const Point2DArrayArray& vtxsArray,
     }
     SkipDuplicates(inputs, states);
     for (std::size_t k = 0; k < inputs.size(); ++k) {
-        if (k != seed && states[k] <= StatePending && inputs[k].IsNear(inputs[seed], 0.1)) {
+        if (k != seed && states[k] <= StatePending &&
+            IsSameRegion(inputs[k], inputs[seed], DuplicateTolerance)) {
             states[k] = StateSkipped;
         }
     }

@@ -30,8 +30,17 @@ inline constexpr int StateFailed = -1; ///< See `StatePending`.
 /// What a cutter does to the pieces: cut an opening out of them, or clip them to itself.
 enum class RegionMode { Opening, Cliping };
 
-/// Of every set of polygons that are the same ring (within 0.1, any start vertex) all but the
-/// last get `StateSkipped`; only polygons still pending take part.
+/// Distance within which the vertices of two inputs must match for them to be one ring.
+inline constexpr double DuplicateTolerance = 0.1;
+
+/// Whether two rings are one region given twice: their vertices match within `epsilon` from
+/// some start vertex (same direction) and the area covered by only one of them is at most a
+/// twentieth of the smaller one's.
+[[nodiscard]] bool IsSameRegion(const Point2DArray& a, const Point2DArray& b, double epsilon);
+
+/// Of every set of polygons that are the same region (`IsSameRegion` within
+/// `DuplicateTolerance`) all but the last get `StateSkipped`; only polygons still pending take
+/// part.
 void SkipDuplicates(const std::vector<Point2DArray>& cutters, std::vector<int>& states);
 
 /// Cutter order: ascending `Index2`, then ascending `Ratio2`; −1, 0 or 1.

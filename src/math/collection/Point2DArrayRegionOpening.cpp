@@ -547,33 +547,6 @@ std::vector<int> CutInPlace(Point2DArray& subject, std::span<const Point2DArray>
 
 } // namespace
 
-void SkipDuplicates(const std::vector<Point2DArray>& cutters, std::vector<int>& states) {
-    constexpr double epsilon = 0.1;
-    // Rings that are the same within the tolerance have as many points and boxes
-    // whose bounds differ by less than it (with room for the rounding of the
-    // differences); a bound that is not a number rules nothing out.
-    std::vector<std::pair<Point2D, Point2D>> boxes;
-    boxes.reserve(cutters.size());
-    for (const Point2DArray& c : cutters) {
-        boxes.emplace_back(c.Count() > 0 ? c.Minimum() : Point2D(), c.Count() > 0 ? c.Maximum() : Point2D());
-    }
-    const auto apart = [](double a, double b) { return std::abs(a - b) > epsilon * (1.0 + 1e-6); };
-    const auto boxesApart = [&](std::size_t k, std::size_t m) {
-        const auto& [kMin, kMax] = boxes[k];
-        const auto& [mMin, mMax] = boxes[m];
-        return apart(kMin.X, mMin.X) || apart(kMin.Y, mMin.Y) || apart(kMax.X, mMax.X) ||
-               apart(kMax.Y, mMax.Y);
-    };
-    for (std::size_t k = 0; k < cutters.size(); ++k) {
-        for (std::size_t m = k + 1; m < cutters.size() && states[k] <= StatePending; ++m) {
-            if (states[m] <= StatePending && cutters[k].Count() == cutters[m].Count() && !boxesApart(k, m) &&
-                cutters[k].IsNear(cutters[m], epsilon)) {
-                states[k] = StateSkipped;
-            }
-        }
-    }
-}
-
 } // namespace Ostrel::Math::detail
 
 namespace Ostrel::Math {

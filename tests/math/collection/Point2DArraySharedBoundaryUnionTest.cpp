@@ -90,10 +90,10 @@ std::vector<SharedCase> SharedCases() {
     };
 }
 
-// The fixtures' features are 100 to 450 long, times ten: at the smallest scale they
-// stay above the 0.1 within which two inputs count as the same ring.
+// The fixtures' features are 100 to 450 long: at the smallest scale they are 0.1 to
+// 0.45, no larger than the 0.1 within which the vertices of distinct inputs match.
 Point2DArray Transformed(const Point2DArray& ring, double scale, double degrees) {
-    return ScaledAndTurned(ring, 10.0 * scale, degrees);
+    return ScaledAndTurned(ring, scale, degrees);
 }
 
 // The smallest distance from `p` to an edge of the rings.
@@ -173,7 +173,7 @@ TEST(Point2DArraySharedBoundaryUnion, AreasAndCoverageHoldAtEveryScaleAndTurn) {
                 for (const Point2DArray& r : c.Inputs) {
                     inputs.push_back(Transformed(r, scale, degrees));
                 }
-                ExpectSoundUnion(inputs, c.Outlines, c.Holes, scale);
+                ExpectSoundUnion(inputs, c.Outlines, c.Holes, scale / 10);
             }
         }
     }
@@ -188,7 +188,7 @@ TEST(Point2DArraySharedBoundaryUnion, RandomRingsOnASmallGrid) {
         for (int k = 0, count = 2 + random.Next(2); k < count; ++k) {
             const Point2DArray star = GridStar(random, 5);
             if (star.Count() >= 3) {
-                inputs.push_back(Transformed(star, 100.0, trial % 2 == 0 ? 0.0 : 17.3));
+                inputs.push_back(Transformed(star, 1000.0, trial % 2 == 0 ? 0.0 : 17.3));
             }
         }
         if (inputs.size() >= 2) {
