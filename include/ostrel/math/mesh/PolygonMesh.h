@@ -374,6 +374,8 @@ private:
     std::vector<Vertex> MergeExact(std::span<const PointF> points);
     void MergeEqualVertexs(const std::vector<Vertex>& order, const std::vector<Vertex>& into);
     void RemoveFacesAt(const std::vector<bool>& removed);
+    [[nodiscard]] std::optional<FaceSlot> JointQuad(Face face0, Face face1) const;
+    void JoinSamePlanePartner(Face face, double eps, std::vector<bool>& removed);
     bool RemoveCollapsedFaces();
     [[nodiscard]] std::vector<Face> BuildNeighbourFaces() const;
     void FacesChanged() noexcept { neighbours.Reset(); }
