@@ -3,6 +3,7 @@
 #include "ostrel/math/mesh/PolygonMesh.h"
 
 #include "PolygonMeshFixtures.h"
+#include "PolygonMeshJoinOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -17,47 +18,6 @@ namespace {
 using F = Mesh::FaceEdgeFlags;
 using Face = PolygonMesh::Face;
 using Vertex = PolygonMesh::Vertex;
-
-bool HasEmpty(const std::array<Vertex, 4>& corners) {
-    return std::any_of(corners.begin(), corners.end(), [](Vertex v) { return v.IsNull(); });
-}
-
-// The reference: walks the face list, joining each triangle with the first later consistent
-// neighbour of a near normal that `JointFace` accepts, one `JointFace` call at a time.
-void JoinOneByOne(PolygonMesh& mesh, double eps) {
-    int position = 0;
-    while (position < mesh.FaceCount()) {
-        const Face f = mesh.GetAtFace(position);
-        bool joined = false;
-        const std::array<Vertex, 4> fv = mesh.Vertexs(f);
-        if (!HasEmpty(fv) && mesh.VertexCount(f) == 3) {
-            const Point normal = mesh.Normal(f);
-            for (std::size_t i = 0; i < 4 && !joined; ++i) {
-                const Vertex a = fv[i];
-                const Vertex b = fv[(i + 1) % 4];
-                if (a == b) {
-                    continue;
-                }
-                const std::vector<Face> around(mesh.Faces(a).begin(), mesh.Faces(a).end());
-                for (const Face g : around) {
-                    if (joined || mesh.Index(g) <= position || HasEmpty(mesh.Vertexs(g)) ||
-                        mesh.VertexCount(g) != 3) {
-                        continue;
-                    }
-                    const std::array<Vertex, 4> gv = mesh.Vertexs(g);
-                    for (std::size_t j = 0; j < 4 && !joined; ++j) {
-                        if (gv[j] == b && gv[(j + 1) % 4] == a && (normal - mesh.Normal(g)).IsNear(eps)) {
-                            joined = mesh.JointFace(position, mesh.Index(g));
-                        }
-                    }
-                }
-            }
-        }
-        if (!joined) {
-            ++position;
-        }
-    }
-}
 
 // Everything the join may change, by positions: each face's corners and flags, each vertex's
 // face list.
@@ -160,7 +120,7 @@ TEST(PolygonMeshJoinTest, JointTriangleFaceOnSamePlaneMatchesJoiningOneByOne) {
         const int height = 1 + static_cast<int>(random() % 12U);
         const PolygonMesh input = RandomPairs(random, width, height);
         PolygonMesh expected = input;
-        JoinOneByOne(expected, 0.001);
+        Testing::JoinOneByOne(expected, 0.001);
         PolygonMesh mesh = input;
         mesh.JointTriangleFaceOnSamePlane(0.001);
         ASSERT_TRUE(Take(mesh) == Take(expected)) << "trial " << trial;

@@ -251,7 +251,8 @@ public:
     /// each outer edge keeps its flag. False, nothing changed, when no edge qualifies; a position
     /// out of range raises `System::ArgumentOutOfRangeException`.
     bool JointFace(int index0, int index1);
-    /// Joins every pair of consistent-neighbour triangles whose normals agree within `eps`.
+    /// Joins every pair of consistent-neighbour triangles whose normals agree within `eps`, as
+    /// `JointFace` called face by face in list order would, in one near-linear pass.
     void JointTriangleFaceOnSamePlane(double eps);
     /// Flags every edge shared by consistent neighbours from the angle between their normals:
     /// `Hide` when flat or a concave bend below `angle` degrees, `None` for a convex bend below
