@@ -13,8 +13,12 @@
 // - Vertex joining: `CheckFaceEdge` on a mesh whose every corner is its own vertex (exact
 //   duplicates merged, the list sorted, collapsed faces removed) against
 //   `merge_duplicate_points_in_polygon_soup` on the unmerged soup.
+// - Coplanar joining: `JointTriangleFaceOnSamePlane` on a flat grid of triangle pairs against
+//   the face-by-face loop through `JointFace` it replaced (the test's reference), no peer.
 // The inputs are copied outside the timed region on both sides.
 #include "ostrel/math/mesh/PolygonMesh.h"
+
+#include "../tests/math/mesh/PolygonMeshJoinOracle.h"
 
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Polygon_mesh_processing/connected_components.h>
@@ -316,6 +320,45 @@ void CgalMergeDuplicates(benchmark::State& state, bool blocks) {
     Report(state, soup.triangles.size());
 }
 
+// A flat grid of about `faces` triangles, each square cell split into a pair.
+PolygonMesh FlatPairs(std::size_t faces) {
+    const auto side = static_cast<int>(std::sqrt(static_cast<double>(faces) / 2.0));
+    PolygonMesh mesh;
+    for (int y = 0; y <= side; ++y) {
+        for (int x = 0; x <= side; ++x) {
+            mesh.AddVertex(PointF(static_cast<float>(x), static_cast<float>(y), 0.0f), false);
+        }
+    }
+    const auto at = [side](int x, int y) { return y * (side + 1) + x; };
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            mesh.AddFace(at(x, y), at(x + 1, y), at(x + 1, y + 1), -1, Flags::Edge, Flags::Edge, Flags::None,
+                         Flags::None);
+            mesh.AddFace(at(x, y), at(x + 1, y + 1), at(x, y + 1), -1, Flags::None, Flags::Edge, Flags::Edge,
+                         Flags::Edge);
+        }
+    }
+    return mesh;
+}
+
+void JoinSamePlane(benchmark::State& state, bool oneByOne) {
+    const PolygonMesh mesh = FlatPairs(static_cast<std::size_t>(state.range(0)));
+    PolygonMesh work;
+    for (auto _ : state) {
+        state.PauseTiming();
+        work = mesh;
+        state.ResumeTiming();
+        if (oneByOne) {
+            Ostrel::Math::Testing::JoinOneByOne(work, 0.001);
+        } else {
+            work.JointTriangleFaceOnSamePlane(0.001);
+        }
+        benchmark::DoNotOptimize(work);
+    }
+    state.counters["joined"] = static_cast<double>(mesh.FaceCount() - work.FaceCount());
+    Report(state, static_cast<std::size_t>(mesh.FaceCount()));
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     for (const int n : {10000, 100000, 1000000}) {
         b->Arg(n);
@@ -349,3 +392,5 @@ BENCHMARK_CAPTURE(CheckFaceEdge, Sphere, false)->Apply(Sizes);
 BENCHMARK_CAPTURE(CgalMergeDuplicates, Sphere, false)->Apply(Sizes);
 BENCHMARK_CAPTURE(CheckFaceEdge, Blocks, true)->Apply(Sizes);
 BENCHMARK_CAPTURE(CgalMergeDuplicates, Blocks, true)->Apply(Sizes);
+BENCHMARK_CAPTURE(JoinSamePlane, Pass, false)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(JoinSamePlane, OneByOne, true)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

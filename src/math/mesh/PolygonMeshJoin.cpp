@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 
 namespace Ostrel::Math {
 
@@ -259,12 +260,15 @@ bool PolygonMesh::RemoveCollapsedFaces() {
 // Removes every face whose slot is marked, unregistering each from its vertices, in one pass.
 void PolygonMesh::RemoveFacesAt(const std::vector<bool>& removed) {
     const auto isRemoved = [&removed](Face face) { return removed[face.Slot]; };
+    // Each vertex's list is filtered once, however many removed faces it holds.
+    std::vector<bool> filtered(vertexSlots.size(), false);
     for (const Face face : faces) {
         if (!isRemoved(face)) {
             continue;
         }
         for (const Vertex corner : faceSlots[face.Slot].vertexs) {
-            if (!corner.IsNull()) {
+            if (!corner.IsNull() && !filtered[corner.Slot]) {
+                filtered[corner.Slot] = true;
                 std::erase_if(vertexSlots[corner.Slot].faces, isRemoved);
             }
         }
@@ -385,10 +389,23 @@ bool PolygonMesh::JointFace(int index0, int index1) {
     }
     const Face f = GetAtFace(index0);
     const Face g = GetAtFace(index1);
+    const std::optional<FaceSlot> quad = JointQuad(f, g);
+    if (!quad) {
+        return false;
+    }
+    static_cast<void>(NewFace(quad->vertexs, quad->flags));
+    RemoveAtFace(Index(f));
+    RemoveAtFace(Index(g));
+    return true;
+}
+
+// The convex quadrilateral that joins triangles `f` and `g` across their first joinable shared
+// edge (opposite directions, neither flagged a real edge), or nothing when none qualifies.
+std::optional<PolygonMesh::FaceSlot> PolygonMesh::JointQuad(Face f, Face g) const {
     const std::array<Vertex, 4> fv = Vertexs(f);
     const std::array<Vertex, 4> gv = Vertexs(g);
     if (HasEmptySlot(fv) || HasEmptySlot(gv) || VertexCount(f) != 3 || VertexCount(g) != 3) {
-        return false;
+        return std::nullopt;
     }
     const std::array<FaceEdgeFlags, 4> ff = Flags(f);
     const std::array<FaceEdgeFlags, 4> gf = Flags(g);
@@ -426,46 +443,72 @@ bool PolygonMesh::JointFace(int index0, int index1) {
                 e4.IsLeftVectorXY(e1) != left) {
                 continue;
             }
-            AddFace(s, r, q, p, gf[m2], gf[m1], ff[k2], ff[k1]);
-            RemoveAtFace(Index(f));
-            RemoveAtFace(Index(g));
-            return true;
+            FaceSlot quad;
+            quad.vertexs = {s, r, q, p};
+            quad.flags = {gf[m2], gf[m1], ff[k2], ff[k1]};
+            return quad;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
+// One pass over the face list as `JointFace` called face by face would make, without its
+// renumbering: joined triangles are only marked while the pass runs (so a face's list
+// position, appended quadrilaterals included, is its order key) and the face list and the
+// vertices' face lists are compacted once at the end, keeping every order.
 void PolygonMesh::JointTriangleFaceOnSamePlane(double eps) {
     FacesChanged();
-    int position = 0;
-    while (position < FaceCount()) {
-        const Face f = faces[static_cast<std::size_t>(position)];
-        bool joined = false;
-        const std::array<Vertex, 4> fv = Vertexs(f);
-        if (!HasEmptySlot(fv) && VertexCount(f) == 3) {
-            const Math::Point normal = Normal(f);
-            for (std::size_t i = 0; i < 4 && !joined; ++i) {
-                const Vertex a = fv[i];
-                const Vertex b = fv[(i + 1) % 4];
-                if (a == b) {
-                    continue;
-                }
-                const std::vector<Face> around(Faces(a).begin(), Faces(a).end());
-                for (const Face g : around) {
-                    if (joined || Index(g) <= position || HasEmptySlot(Vertexs(g)) || VertexCount(g) != 3) {
-                        continue;
-                    }
-                    const std::array<Vertex, 4> gv = Vertexs(g);
-                    for (std::size_t j = 0; j < 4 && !joined; ++j) {
-                        if (gv[j] == b && gv[(j + 1) % 4] == a && (normal - Normal(g)).IsNear(eps)) {
-                            joined = JointFace(position, Index(g));
-                        }
-                    }
-                }
+    std::vector<bool> removed(faceSlots.size(), false);
+    try {
+        for (std::size_t at = 0; at < faces.size(); ++at) {
+            if (!removed[faces[at].Slot]) {
+                JoinSamePlanePartner(faces[at], eps, removed);
             }
         }
-        if (!joined) {
-            ++position;
+    } catch (...) {
+        RemoveFacesAt(removed);
+        throw;
+    }
+    RemoveFacesAt(removed);
+}
+
+// Joins triangle `f` to the first later triangle, met along f's edges and around each edge's
+// start, that runs the edge the other way with a normal within `eps` and makes a convex
+// quadrilateral; both are marked removed and the quadrilateral is appended.
+void PolygonMesh::JoinSamePlanePartner(Face f, double eps, std::vector<bool>& removed) {
+    const std::array<Vertex, 4> fv = Vertexs(f);
+    if (HasEmptySlot(fv) || VertexCount(f) != 3) {
+        return;
+    }
+    const int position = Index(f);
+    const Math::Point normal = Normal(f);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vertex a = fv[i];
+        const Vertex b = fv[(i + 1) % 4];
+        if (a == b) {
+            continue;
+        }
+        const std::vector<Face>& around = vertexSlots[a.Slot].faces;
+        for (std::size_t n = 0; n < around.size(); ++n) {
+            const Face g = around[n];
+            if (removed[g.Slot] || Index(g) <= position || HasEmptySlot(Vertexs(g)) || VertexCount(g) != 3) {
+                continue;
+            }
+            const std::array<Vertex, 4>& gv = Vertexs(g);
+            for (std::size_t j = 0; j < 4; ++j) {
+                if (gv[j] != b || gv[(j + 1) % 4] != a || !(normal - Normal(g)).IsNear(eps)) {
+                    continue;
+                }
+                const std::optional<FaceSlot> quad = JointQuad(f, g);
+                if (quad) {
+                    removed[f.Slot] = true;
+                    removed[g.Slot] = true;
+                    // The new face may grow `around`: nothing of it is read after this.
+                    static_cast<void>(NewFace(quad->vertexs, quad->flags));
+                    removed.resize(faceSlots.size(), false);
+                    return;
+                }
+            }
         }
     }
 }

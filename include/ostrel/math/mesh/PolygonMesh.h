@@ -251,7 +251,8 @@ public:
     /// each outer edge keeps its flag. False, nothing changed, when no edge qualifies; a position
     /// out of range raises `System::ArgumentOutOfRangeException`.
     bool JointFace(int index0, int index1);
-    /// Joins every pair of consistent-neighbour triangles whose normals agree within `eps`.
+    /// Joins every pair of consistent-neighbour triangles whose normals agree within `eps`, as
+    /// `JointFace` called face by face in list order would, in one near-linear pass.
     void JointTriangleFaceOnSamePlane(double eps);
     /// Flags every edge shared by consistent neighbours from the angle between their normals:
     /// `Hide` when flat or a concave bend below `angle` degrees, `None` for a convex bend below
@@ -374,6 +375,8 @@ private:
     std::vector<Vertex> MergeExact(std::span<const PointF> points);
     void MergeEqualVertexs(const std::vector<Vertex>& order, const std::vector<Vertex>& into);
     void RemoveFacesAt(const std::vector<bool>& removed);
+    [[nodiscard]] std::optional<FaceSlot> JointQuad(Face face0, Face face1) const;
+    void JoinSamePlanePartner(Face face, double eps, std::vector<bool>& removed);
     bool RemoveCollapsedFaces();
     [[nodiscard]] std::vector<Face> BuildNeighbourFaces() const;
     void FacesChanged() noexcept { neighbours.Reset(); }
