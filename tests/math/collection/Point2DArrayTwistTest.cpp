@@ -373,12 +373,14 @@ TEST(Point2DArrayTwistTest, ANestedDoublePassIsNeverSplitIntoCrossingLoops) {
 }
 
 // A run walked twice the same way, left by one loop into a crossing a few hundredths from two
-// others and rejoined further on: that loop dipped into the strip another loop bounds below
-// the run and covered a sliver of winding 0 (point (91.4, 39.8)).
+// others and rejoined further on. A crossing point computed a rounding below the run made one
+// walk's direction back along it −π instead of π, the two walks swapped sides there, and a
+// loop dipped into the strip another loop bounds below the run, covering a sliver of winding
+// 0 (point (91.4, 39.8)).
 TEST(Point2DArrayTwistTest, ALoopNeverDipsIntoTheStripAnotherBoundsAlongADoubledRun) {
     const Point2DArray outline = GridOutline({0x0a, 0x44, 0x4f, 0xa0, 0xfd, 0x0f, 0xbf, 0x12, 0x4a, 0xff,
                                               0x28, 0x00, 0x00, 0x01, 0x00, 0x3f, 0x44, 0x4f});
-    ExpectSoundOrRefusedInEveryForm(outline);
+    ExpectSoundInEveryForm(outline, 96);
 }
 
 TEST(Point2DArrayTwistTest, RandomSelfCrossingOutlinesAreDividedSoundly) {
