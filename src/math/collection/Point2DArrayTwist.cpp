@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstddef>
 #include <map>
-#include <numeric>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -157,30 +156,25 @@ struct OutsideWinding {
 };
 
 // The winding of the divided outline just outside `loop`, read off beside the middles of its
-// longest edges that no other edge comes near (an edge two loops share is no witness: the
-// winding beside it jumps by both). The loops never cross, so every witness gives the same
-// winding; where two do not, the outline met itself more closely than the tolerance can
-// separate.
+// edges that no other edge comes near (an edge two loops share is no witness: the winding
+// beside it jumps by both), the longest such edge giving the value. Loops that neither
+// cross nor overlap give every witness the same winding; where two differ, the loops
+// overlap (a loop runs into another one's interior), which no nesting can sort out.
 OutsideWinding WindingJustOutside(const Loop& loop, const detail::TwistLoopBands& bands) {
-    constexpr int witnesses = 3;
     const int n = loop.Points.Count();
-    std::vector<int> order(static_cast<std::size_t>(n));
-    std::iota(order.begin(), order.end(), 0);
-    const auto length = [&loop, n](int i) {
-        return (loop.Points[i + 1 == n ? 0 : i + 1] - loop.Points[i]).LengthSq();
-    };
-    const auto tried = order.begin() + std::min(n, 8);
-    std::partial_sort(order.begin(), tried, order.end(), [&](int a, int b) { return length(a) > length(b); });
     OutsideWinding result;
-    int found = 0;
-    for (auto it = order.begin(); it != tried && found < witnesses; ++it) {
-        if (bands.EdgesNear(Middle(loop, *it), 2) != 1) {
+    double longest = -1.0;
+    for (int e = 0; e < n && result.Agreed; ++e) {
+        if (bands.EdgesNear(Middle(loop, e), 2) != 1) {
             continue;
         }
-        const int winding = bands.Winding(Beside(loop, *it, -1.0));
-        result.Agreed = result.Agreed && (!result.Winding || *result.Winding == winding);
-        result.Winding = winding;
-        ++found;
+        const int winding = bands.Winding(Beside(loop, e, -1.0));
+        result.Agreed = !result.Winding || *result.Winding == winding;
+        if (const double length = (loop.Points[e + 1 == n ? 0 : e + 1] - loop.Points[e]).LengthSq();
+            length > longest) {
+            longest = length;
+            result.Winding = winding;
+        }
     }
     return result;
 }

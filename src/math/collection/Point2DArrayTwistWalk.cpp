@@ -72,9 +72,14 @@ struct BranchEnd {
 };
 
 // The direction of `v` in radians, rounded to 1e-9: two walks of one edge between crossing
-// points computed on different edges differ by rounding only, and must tie.
+// points computed on different edges differ by rounding only, and must tie. Straight back
+// along the X axis is +π, whichever side of the axis the rounding left `v` on: at −π the two
+// walks of one edge would sort to opposite ends of the circle and swap sides.
 double Direction(Point2D v) {
-    return std::round(std::atan2(v.Y, v.X) * 1e9) / 1e9;
+    constexpr double ticks = 1e9;
+    const double halfTurn = std::round(3.14159265358979323846 * ticks);
+    const double angle = std::round(std::atan2(v.Y, v.X) * ticks);
+    return (angle == -halfTurn ? halfTurn : angle) / ticks;
 }
 
 // The continuation of each arriving branch, as a copy index per copy, read off the

@@ -252,6 +252,23 @@ TEST(Point2DArrayTwistTest, CorpusLoopsAreSimpleAndCoverTheRegion) {
 }
 
 // An outline on a 10-unit grid, one cell a byte: x from the low nibble, y from the high.
+// Like `ExpectSoundInEveryForm`, but a division may also be refused (empty), the documented
+// answer where the loops cannot be sorted out.
+void ExpectSoundOrRefusedInEveryForm(const Point2DArray& outline, int samples = 96) {
+    for (const bool revise : {false, true}) {
+        SCOPED_TRACE(revise ? "revise" : "as walked");
+        std::map<int, Point2DArrayArray> openings;
+        const Point2DArrayArray loops = outline.DivideTwist(revise, &openings);
+        if (loops.Count() > 0) {
+            EXPECT_EQ(TwistFault(outline, loops, &openings, revise, samples), "");
+        }
+        const Point2DArrayArray bridged = outline.DivideTwist(revise, nullptr);
+        if (bridged.Count() > 0) {
+            EXPECT_EQ(TwistFault(outline, bridged, nullptr, revise, samples), "");
+        }
+    }
+}
+
 Point2DArray GridOutline(const std::vector<int>& cells) {
     Point2DArray outline;
     for (const int cell : cells) {
@@ -352,17 +369,18 @@ TEST(Point2DArrayTwistTest, ANestedDoublePassIsNeverSplitIntoCrossingLoops) {
               {86.272814030406437, 23.524329002180245}, {29.541275045466669, 80.57931827339182},
               {65.224789750490942, 38.944772513131959}, {45.536301728240602, 92.457587563662671},
               {48.683623859987932, 51.821807982573652}});
-    for (const bool revise : {false, true}) {
-        std::map<int, Point2DArrayArray> openings;
-        const Point2DArrayArray loops = outline.DivideTwist(revise, &openings);
-        if (loops.Count() > 0) {
-            EXPECT_EQ(TwistFault(outline, loops, &openings, revise, 96), "");
-        }
-        const Point2DArrayArray bridged = outline.DivideTwist(revise, nullptr);
-        if (bridged.Count() > 0) {
-            EXPECT_EQ(TwistFault(outline, bridged, nullptr, revise, 96), "");
-        }
-    }
+    ExpectSoundOrRefusedInEveryForm(outline);
+}
+
+// A run walked twice the same way, left by one loop into a crossing a few hundredths from two
+// others and rejoined further on. A crossing point computed a rounding below the run made one
+// walk's direction back along it −π instead of π, the two walks swapped sides there, and a
+// loop dipped into the strip another loop bounds below the run, covering a sliver of winding
+// 0 (point (91.4, 39.8)).
+TEST(Point2DArrayTwistTest, ALoopNeverDipsIntoTheStripAnotherBoundsAlongADoubledRun) {
+    const Point2DArray outline = GridOutline({0x0a, 0x44, 0x4f, 0xa0, 0xfd, 0x0f, 0xbf, 0x12, 0x4a, 0xff,
+                                              0x28, 0x00, 0x00, 0x01, 0x00, 0x3f, 0x44, 0x4f});
+    ExpectSoundInEveryForm(outline, 96);
 }
 
 TEST(Point2DArrayTwistTest, RandomSelfCrossingOutlinesAreDividedSoundly) {
